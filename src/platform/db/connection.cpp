@@ -1,0 +1,102 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/error.h"
+
+#include <QAtomicInt>
+#include <QSqlError>
+
+namespace db {
+
+namespace {
+
+QString uniqueConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("shop-connection-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+QString driverMessage(const QSqlError& error)
+{
+    const QString server = error.databaseText().trimmed();
+    const QString driver = error.driverText().trimmed();
+    if (!server.isEmpty())
+        return server;
+    if (!driver.isEmpty())
+        return driver;
+    return QStringLiteral("Неизвестная ошибка базы данных");
+}
+
+Connection::Connection() : name_(uniqueConnectionName())
+{
+    QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+}
+
+Connection::~Connection()
+{
+    close();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlDatabase Connection::handle() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
+void Connection::open(const QString& connectionString)
+{
+    close();
+    connectionString_ = connectionString;
+    QSqlDatabase db = handle();
+    if (!db.isValid())
+        throw Error(QStringLiteral("Драйвер QODBC не найден"));
+    db.setDatabaseName(connectionString);
+    if (!db.open())
+        throw Error(driverMessage(db.lastError()));
+}
+
+void Connection::close()
+{
+    QSqlDatabase db = handle();
+    if (db.isOpen())
+        db.close();
+}
+
+bool Connection::isOpen() const
+{
+    return handle().isOpen();
+}
+
+QSqlQuery Connection::run(const QString& statement, const Parameters& params) const
+{
+    QSqlDatabase db = handle();
+    if (!db.isOpen())
+        throw Error(QStringLiteral("Нет подключения к базе данных"), statement);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const ParsedStatement parsed = parseParameters(statement);
+    bool ok = false;
+    if (parsed.bindOrder.isEmpty()) {
+        // exec() with text sends it as written: no placeholder processing.
+        ok = query.exec(statement);
+    } else {
+        ok = query.prepare(parsed.text);
+        if (ok) {
+            for (const QString& name : parsed.bindOrder)
+                query.addBindValue(params.boundValue(name));
+            ok = query.exec();
+        }
+    }
+    if (!ok)
+        throw Error(driverMessage(query.lastError()), statement);
+    return query;
+}
+
+int Connection::execute(const QString& statement, const Parameters& params) const
+{
+    QSqlQuery query = run(statement, params);
+    return query.numRowsAffected();
+}
+
+} // namespace db

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/parameters.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+namespace db {
+
+// One ODBC connection. Every statement commits on its own unless a
+// Transaction is open on the connection.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the connection from a full ODBC connection string, with no login prompt.
+    void open(const QString& connectionString);
+    void close();
+    bool isOpen() const;
+    QString connectionString() const { return connectionString_; }
+
+    // Runs a statement (text with :named parameters) and returns the positioned
+    // query, forward only. Throws Error with the driver's message on failure.
+    QSqlQuery run(const QString& statement, const Parameters& params = {}) const;
+
+    // Runs a statement that returns no rows; answers the number of rows it touched.
+    int execute(const QString& statement, const Parameters& params = {}) const;
+
+    QSqlDatabase handle() const;
+
+private:
+    QString name_;
+    QString connectionString_;
+};
+
+// The driver's message of a failed statement or connection.
+QString driverMessage(const class QSqlError& error);
+
+} // namespace db
