@@ -42,6 +42,11 @@ public:
     // The texts of the recorded messages.
     std::vector<QString> texts() const;
 
+    void endProgram() override { ++endRequests; }
+
+    // How often the program was asked to end.
+    int endRequests = 0;
+
     Button message(const QString& text, const QString& caption, ui::Icon icon,
                    ui::Buttons buttons) override;
 

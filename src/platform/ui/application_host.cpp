@@ -51,6 +51,11 @@ Button ApplicationHost::message(const QString& text, const QString& caption, Ico
     return (buttons & No) ? No : (buttons & Cancel) ? Cancel : Ok;
 }
 
+void ApplicationHost::endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
 int ApplicationHost::runModal(QDialog& window)
 {
     return window.exec();

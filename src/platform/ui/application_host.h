@@ -9,6 +9,7 @@ class ApplicationHost : public Host {
 public:
     Button message(const QString& text, const QString& caption, Icon icon,
                    Buttons buttons) override;
+    void endProgram() override;
 
 protected:
     int runModal(QDialog& window) override;

@@ -25,14 +25,33 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
 
 void DataGrid::bind(db::Dataset& dataset, const QVector<GridColumn>& columns)
 {
-    model_ = new DatasetModel(dataset, columns, this);
+    showModel(new DatasetModel(dataset, columns, this));
+}
+
+void DataGrid::showModel(DatasetModel* model)
+{
+    disconnect(cursorConnection_);
+    disconnect(resetConnection_);
+    model_ = model;
     setModel(model_);
-    for (int i = 0; i < columns.size(); ++i)
+    const QVector<GridColumn>& columns = model_->columns();
+    for (int i = 0; i < columns.size(); ++i) {
         setColumnWidth(i, columns[i].width);
-    connect(&dataset, &db::Dataset::cursorMoved, this, &DataGrid::followCursor);
-    connect(model_, &QAbstractItemModel::modelReset, this,
-            [this] { followCursor(model_->dataset().recNo() - 1); });
-    followCursor(dataset.recNo() - 1);
+        setColumnHidden(i, !columns[i].visible);
+    }
+    cursorConnection_ =
+        connect(&model_->dataset(), &db::Dataset::cursorMoved, this, &DataGrid::followCursor);
+    resetConnection_ = connect(model_, &QAbstractItemModel::modelReset, this,
+                               [this] { followCursor(model_->dataset().recNo() - 1); });
+    followCursor(model_->dataset().recNo() - 1);
+}
+
+void DataGrid::setBoldCenteredTitles()
+{
+    QFont bold = horizontalHeader()->font();
+    bold.setBold(true);
+    horizontalHeader()->setFont(bold);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 }
 
 void DataGrid::followCursor(int row)

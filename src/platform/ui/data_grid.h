@@ -15,8 +15,12 @@ class DataGrid : public QTableView {
 public:
     explicit DataGrid(QWidget* parent = nullptr);
 
+    // Shows a dataset through a model of the grid's own.
     void bind(db::Dataset& dataset, const QVector<GridColumn>& columns);
+    // Shows another model, without re-reading anything; the grid does not own it.
+    void showModel(DatasetModel* model);
     DatasetModel* datasetModel() const { return model_; }
+    void setBoldCenteredTitles();
 
 signals:
     // A double click on a row (the dataset's cursor is already on it).
@@ -30,6 +34,8 @@ private:
     void followCursor(int row);
 
     DatasetModel* model_ = nullptr;
+    QMetaObject::Connection cursorConnection_;
+    QMetaObject::Connection resetConnection_;
     bool syncing_ = false;
 };
 

@@ -19,6 +19,7 @@ struct GridColumn {
     int width = 64;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool editable = false;
+    bool visible = true;
 };
 
 // How one cell is painted, where it differs from the grid's default.

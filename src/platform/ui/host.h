@@ -40,6 +40,9 @@ public:
     // Shows the program's main window (not modal) and activates it.
     void showMain(QWidget& window);
 
+    // Asks the program to end: every window's event loop is left.
+    virtual void endProgram() = 0;
+
     // The modal window on top, or nullptr.
     QWidget* topWindow() const;
 

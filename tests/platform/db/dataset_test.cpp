@@ -1,0 +1,153 @@
+#include "platform/db/command.h"
+#include "platform/db/dataset.h"
+#include "platform/db/error.h"
+#include "platform/db/transaction.h"
+#include "test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DatasetTest : public testing::Test {
+protected:
+    void SetUp() override { database.clear(); }
+
+    // Kinds of operation named as given, in this order of ids.
+    void addKinds(const QStringList& names)
+    {
+        for (const QString& name : names)
+            database.exec(QStringLiteral("insert into accounts_dep.vid_oper (vid) values (%1)")
+                              .arg(db::quoteText(name)));
+    }
+
+    TestDatabase& database = TestDatabase::instance();
+    db::Connection& connection = database.connection();
+};
+
+TEST_F(DatasetTest, ParametersAndCastsReachTheServer)
+{
+    db::Dataset query(connection);
+    query.setSql({"select :n::integer + 1 as v, '::text :x' as s, ", "round(:f::numeric, 1) as r"});
+    query.declareParam("n", db::ParamType::Integer);
+    query.declareParam("f", db::ParamType::Float);
+    query.setParam("n", 41);
+    query.setParam("f", 2.25);
+    query.open();
+    EXPECT_EQ(query.fieldByName("V").asInteger(), 42);
+    EXPECT_EQ(query.fieldByName("s").asString(), QStringLiteral("::text :x"));
+    EXPECT_EQ(query.fieldByName("r").asString(), QStringLiteral("2,3"));
+}
+
+TEST_F(DatasetTest, CyrillicAndQuotesRoundTrip)
+{
+    const QString name = QStringLiteral("Покраска «Ёлка» д'Артаньян");
+    addKinds({name});
+    db::Dataset query(connection);
+    query.setSql({"select vid from accounts_dep.vid_oper where vid = :vid"});
+    query.setParam("vid", name);
+    query.open();
+    ASSERT_EQ(query.recordCount(), 1);
+    EXPECT_EQ(query.fieldByName("vid").asString(), name);
+}
+
+TEST_F(DatasetTest, FilterLocateAndRecordNumbersWorkOnTheVisibleRows)
+{
+    addKinds({"Сварка", "O'Neil", "сборка", "Сверловка", "Покраска"});
+    db::Dataset kinds(connection);
+    kinds.setSql({"select * from accounts_dep.VID_OPER order by id"});
+    kinds.open();
+    ASSERT_EQ(kinds.recordCount(), 5);
+
+    kinds.setFilter(db::RowFilter::startsWith("vid", "с"));
+    kinds.setFiltered(true);
+    EXPECT_EQ(kinds.recordCount(), 3);
+    EXPECT_EQ(kinds.recNo(), 1);
+    EXPECT_TRUE(kinds.locate("vid", "Сверловка"));
+    EXPECT_EQ(kinds.recNo(), 3);
+    EXPECT_FALSE(kinds.locate("vid", "Покраска"));
+    EXPECT_EQ(kinds.recNo(), 3);
+
+    kinds.setFilter("vid like 'o''n%'");
+    EXPECT_EQ(kinds.recordCount(), 1);
+    EXPECT_EQ(kinds.fieldByName("vid").asString(), "O'Neil");
+
+    kinds.setFiltered(false);
+    EXPECT_EQ(kinds.recordCount(), 5);
+    kinds.setRecNo(99);
+    EXPECT_EQ(kinds.recNo(), 5);
+
+    QStringList walked;
+    for (kinds.first(); !kinds.eof(); kinds.next())
+        walked << kinds.fieldByName("vid").asString();
+    EXPECT_EQ(walked, QStringList({"Сварка", "O'Neil", "сборка", "Сверловка", "Покраска"}));
+
+    kinds.setSortField("vid");
+    kinds.first();
+    EXPECT_EQ(kinds.fieldByName("vid").asString(), "O'Neil");
+}
+
+TEST_F(DatasetTest, EditingPostsInsertUpdateAndDelete)
+{
+    db::Dataset steps(connection);
+    steps.setSql({"select * from accounts_dep.norm"});
+    steps.setUpdateTable("accounts_dep.norm");
+    steps.open();
+
+    steps.append();
+    steps.fieldByName("o_id").setValue(12);
+    steps.fieldByName("norma").setValue(100);
+    steps.fieldByName("price").setValue(1.25);
+    steps.post();
+    const int id = steps.fieldByName("id").asInteger();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(database.scalar(QStringLiteral("select price from accounts_dep.norm where id=%1").arg(id)),
+              "1.25");
+
+    steps.edit();
+    steps.fieldByName("price").setValue(2.5);
+    steps.post();
+    EXPECT_EQ(database.scalar("select price from accounts_dep.norm"), "2.5");
+
+    steps.edit();
+    steps.fieldByName("price").setValue(9);
+    steps.cancel();
+    EXPECT_DOUBLE_EQ(steps.fieldByName("price").asFloat(), 2.5);
+
+    steps.deleteRecord();
+    EXPECT_EQ(steps.recordCount(), 0);
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.norm"), "0");
+}
+
+TEST_F(DatasetTest, ServerErrorsCarryTheServerMessage)
+{
+    db::Dataset query(connection);
+    query.setSql({"select * from accounts_dep.no_such_table"});
+    try {
+        query.open();
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.message().contains("no_such_table")) << qPrintable(e.message());
+    }
+    EXPECT_FALSE(query.active());
+
+    db::Command command(connection);
+    command.setSql({"insert into accounts_dep.norm (o_id) values ('x')"});
+    EXPECT_THROW(command.execute(), db::Error);
+}
+
+TEST_F(DatasetTest, TransactionCommitsTogetherOrNotAtAll)
+{
+    {
+        db::Transaction transaction(connection);
+        database.exec("insert into accounts_dep.vid_oper (vid) values ('first')");
+        EXPECT_THROW(database.exec("insert into accounts_dep.nowhere values (1)"), db::Error);
+    }
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.vid_oper"), "0");
+
+    db::Transaction transaction(connection);
+    database.exec("insert into accounts_dep.vid_oper (vid) values ('kept')");
+    transaction.commit();
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.vid_oper"), "1");
+}
+
+} // namespace
