@@ -57,7 +57,8 @@ struct Band {
 // One level of grouping. Rows with equal keys in a row form a group: its header prints before
 // them and its footer after them. Without a key the group spans all rows of the enclosing group
 // (all rows of the report at the outermost level): its header prints once before the details
-// and its footer once after them, even when there are no rows.
+// and its footer once after them, even when there are no rows. Fields in a header show the
+// group's first row, fields in a footer its last row.
 struct Group {
     RowFunction key;
     std::optional<Band> header;
@@ -76,7 +77,8 @@ struct PageSetup {
 
 // A banded report. The title prints once at the top of the first page, the page header and the
 // page footer on every page (the footer at the bottom), the groups nest outermost first around
-// the detail band printed once per row, and the summary prints after the last row.
+// the detail band printed once per row, and the summary prints after the last row. Fields in
+// the title show the first row, in the summary the last row; page headers and footers have none.
 struct ReportDefinition {
     PageSetup page;
     std::optional<Band> title;
