@@ -9,25 +9,32 @@
 
 Program::Program(const QStringList& arguments)
 {
+    forms() = Forms{};
     // The journal comes first; its creation brings the data module, the
     // connection and the login window.
-    journal_ = std::make_unique<TForm1>();
-    forms().Form1 = journal_.get();
+    create(forms().Form1);
     dataModule_ = std::make_unique<TDataModule6>();
     forms().DataModule6 = dataModule_.get();
     if (!openConnection(arguments))
         return;
-    journal_->bindShiftQueries(*dataModule_);
-    login_ = std::make_unique<TForm23>();
-    forms().Form23 = login_.get();
+    forms().Form1->bindShiftQueries(*dataModule_);
+    create(forms().Form23);
+    createWindows();
     started_ = true;
+}
+
+// The other windows, each once, in their fixed order. None of them reads the
+// database while being created, except the piece-rate steps editor.
+void Program::createWindows()
+{
 }
 
 Program::~Program()
 {
-    // Windows go before the data module whose queries they show.
-    login_.reset();
-    journal_.reset();
+    // Windows go in reverse order of creation, before the data module whose
+    // queries they show.
+    while (!windows_.empty())
+        windows_.pop_back();
     dataModule_.reset();
     forms() = Forms{};
 }
@@ -48,5 +55,5 @@ bool Program::openConnection(const QStringList& arguments)
 
 void Program::showLogin()
 {
-    ui::host().showMain(*login_);
+    ui::host().showMain(*forms().Form23);
 }

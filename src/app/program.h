@@ -2,10 +2,10 @@
 
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+class QObject;
 class TDataModule6;
-class TForm1;
-class TForm23;
 
 // The program's start-up: every window and the data module created once, in
 // a fixed order, with the connection opened from the command line or the
@@ -14,6 +14,8 @@ class Program {
 public:
     explicit Program(const QStringList& arguments);
     ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     // False when the connection could not be opened: the message has been
     // shown and the program is to end without a login.
@@ -24,9 +26,18 @@ public:
 
 private:
     bool openConnection(const QStringList& arguments);
+    void createWindows();
+
+    // Creates a window, records it in the registry and keeps it.
+    template <typename Window>
+    void create(Window*& slot)
+    {
+        auto window = std::make_unique<Window>();
+        slot = window.get();
+        windows_.push_back(std::move(window));
+    }
 
     std::unique_ptr<TDataModule6> dataModule_;
-    std::unique_ptr<TForm1> journal_;
-    std::unique_ptr<TForm23> login_;
+    std::vector<std::unique_ptr<QObject>> windows_; // in creation order
     bool started_ = false;
 };

@@ -47,7 +47,7 @@ public:
     // How often the program was asked to end.
     int endRequests = 0;
 
-    Button message(const QString& text, const QString& caption, ui::Icon icon,
+    ui::Button message(const QString& text, const QString& caption, ui::Icon icon,
                    ui::Buttons buttons) override;
 
 protected:

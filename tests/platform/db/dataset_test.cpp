@@ -1,6 +1,7 @@
 #include "platform/db/command.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
+#include "platform/db/sql_text.h"
 #include "platform/db/transaction.h"
 #include "test_database.h"
 

@@ -1,0 +1,25 @@
+#include "program_fixture.h"
+
+#include "app/login_window.h"
+#include "journal/journal_window.h"
+
+void ProgramTest::SetUp()
+{
+    database.clear();
+    program = std::make_unique<Program>(
+        QStringList{QStringLiteral("shopclient"), database.name(), QStringLiteral("127.0.0.1")});
+    ASSERT_TRUE(program->started());
+}
+
+void ProgramTest::TearDown()
+{
+    program.reset();
+}
+
+void ProgramTest::logIn(const QString& code, std::function<void(TForm1&)> inJournal)
+{
+    if (inJournal)
+        host.onShow<TForm1>(inJournal);
+    forms().Form23->Edit1->setText(code);
+    forms().Form23->Button1->click();
+}

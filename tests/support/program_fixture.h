@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/forms.h"
+#include "app/program.h"
+#include "scripted_host.h"
+#include "test_database.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// The whole program started on the test database, with the simulated user.
+// Each test starts from empty tables.
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Logs in with a code: the journal is shown modally and the script runs in it.
+    void logIn(const QString& code, std::function<void(class TForm1&)> inJournal = {});
+
+    TestDatabase& database = TestDatabase::instance();
+    ScriptedHost host;
+    std::unique_ptr<Program> program;
+};
