@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "app/login_window.h"
 #include "journal/journal_window.h"
+#include "journal/record_dialog.h"
 #include "platform/ui/host.h"
 
 Program::Program(const QStringList& arguments)
@@ -27,6 +28,7 @@ Program::Program(const QStringList& arguments)
 // database while being created, except the piece-rate steps editor.
 void Program::createWindows()
 {
+    create(forms().Form11);
 }
 
 Program::~Program()

@@ -1,0 +1,98 @@
+#include "journal/record_dialog.h"
+
+#include "app/data_module.h"
+#include "app/forms.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* readOnlyField()
+{
+    auto* field = new QLineEdit;
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
+
+QPushButton* pickButton()
+{
+    auto* button = new QPushButton(QStringLiteral("..."));
+    button->setFixedWidth(28);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm11::TForm11(QWidget* parent) : QDialog(parent)
+{
+    buildControls();
+}
+
+void TForm11::buildControls()
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("Закрыто мастером"));
+    Edit1 = readOnlyField();
+    Button3 = pickButton();
+    Edit2 = readOnlyField();
+    Button4 = pickButton();
+    Edit3 = new QLineEdit;
+    Edit6 = new QLineEdit(QStringLiteral("0"));
+    Edit5 = new QLineEdit;
+    LabelColor = new QLabel(QStringLiteral("Цвет"));
+    DTimeP = new ui::DatePicker;
+    Edit4 = new QLineEdit(QStringLiteral("0"));
+    Edit8 = readOnlyField();
+    Edit7 = readOnlyField();
+    Edit9 = readOnlyField();
+
+    const auto withButton = [](QLineEdit* field, QPushButton* button) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        row->addWidget(button);
+        return row;
+    };
+    auto* form = new QFormLayout(GroupBox1);
+    form->addRow(QStringLiteral("ФИО"), withButton(Edit1, Button3));
+    form->addRow(QStringLiteral("Операция"), withButton(Edit2, Button4));
+    form->addRow(QStringLiteral("Кол-во"), Edit3);
+    form->addRow(QStringLiteral("Время"), Edit6);
+    form->addRow(LabelColor, Edit5);
+    form->addRow(QStringLiteral("Дата"), DTimeP);
+    form->addRow(QStringLiteral("Брак"), Edit4);
+    form->addRow(QStringLiteral("Цена база"), Edit8);
+    form->addRow(QStringLiteral("Цена итог"), Edit7);
+    form->addRow(QStringLiteral("Сумма"), Edit9);
+
+    Button1 = new QPushButton(QStringLiteral("Запись"));
+    Button2 = new QPushButton(QStringLiteral("Отмена"));
+    Button1->setDefault(true);
+    Button2->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
+
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, Edit3);
+    setTabOrder(Edit3, Edit6);
+    setTabOrder(Edit6, Edit5);
+    setTabOrder(Edit5, DTimeP);
+    setTabOrder(DTimeP, Edit4);
+    setTabOrder(Edit4, Button1);
+    setTabOrder(Button1, Button2);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm11::FormActivate()
+{
+    Button3->setFocus();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/command.h"
+#include "platform/ui/date_picker.h"
+#include "platform/ui/host.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The production record dialog: one record of the journal entered or changed.
+class TForm11 : public QDialog, public ui::Activatable {
+    Q_OBJECT
+
+public:
+    explicit TForm11(QWidget* parent = nullptr);
+
+    // The "..." button next to the worker receives the focus.
+    void FormActivate() override;
+
+    // 1 = add mode, 2 (or anything else) = edit mode.
+    int Tag = 1;
+    int w_id = 0;
+    int o_id = 0;
+    int i_id = 0;
+    // The final unit price of one piece, unrounded.
+    double RecordPrice = 0;
+
+    QGroupBox* GroupBox1;
+    QLineEdit* Edit1;   // "ФИО"
+    QPushButton* Button3; // worker "..."
+    QLineEdit* Edit2;   // "Операция"
+    QPushButton* Button4; // operation "..."
+    QLineEdit* Edit3;   // "Кол-во"
+    QLineEdit* Edit6;   // "Время"
+    QLabel* LabelColor; // "Цвет"
+    QLineEdit* Edit5;   // "Цвет"
+    ui::DatePicker* DTimeP;
+    QLineEdit* Edit4;   // "Брак"
+    QLineEdit* Edit8;   // "Цена база"
+    QLineEdit* Edit7;   // "Цена итог"
+    QLineEdit* Edit9;   // "Сумма"
+    QPushButton* Button1; // "Запись"
+    QPushButton* Button2; // "Отмена"
+
+    db::Command* SmenaIU = nullptr;
+
+private:
+    void buildControls();
+};
