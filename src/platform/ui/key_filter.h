@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+
+namespace ui {
+
+// Lets through only typed characters that pass the test, and Backspace; every
+// other typed character is discarded. Keys that type nothing (arrows, Tab,
+// Enter) keep their usual meaning.
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QLineEdit* field, std::function<bool(QChar)> accepts);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<bool(QChar)> accepts_;
+};
+
+// The numbers-only fields: the digits 0 to 9 and Backspace.
+void acceptDigitsOnly(QLineEdit* field);
+
+} // namespace ui
