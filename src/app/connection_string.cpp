@@ -1,6 +1,7 @@
 #include "app/connection_string.h"
 
-namespace connection_string {
+namespace connection_string
+{
 
 QString compose(const QString& database, const QString& server)
 {

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace connection_string {
+namespace connection_string
+{
 
 // The server the program uses when none is given on the command line.
 inline constexpr const char* defaultServer = "127.0.0.1";

@@ -8,7 +8,8 @@
 
 // The data module: the one database connection and the queries and commands
 // that several windows share. One instance lives for the whole run.
-class TDataModule6 : public QObject {
+class TDataModule6 : public QObject
+{
     Q_OBJECT
 
 public:

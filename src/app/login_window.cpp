@@ -36,9 +36,8 @@ void TForm23::FormActivate()
 {
     TForm1& journal = *forms().Form1;
     journal.CheckVersion();
-    setWindowTitle(QStringLiteral("Авторизация (build: %1.%2)")
-                       .arg(journal.BuildDate)
-                       .arg(journal.BuildTime));
+    setWindowTitle(
+        QStringLiteral("Авторизация (build: %1.%2)").arg(journal.BuildDate).arg(journal.BuildTime));
 }
 
 void TForm23::Button1Click()

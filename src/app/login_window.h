@@ -9,7 +9,8 @@
 
 // The login: an access code chooses the role, switches off what the role may
 // not use and shows the journal. It is the program's main window.
-class TForm23 : public QDialog, public ui::Activatable {
+class TForm23 : public QDialog, public ui::Activatable
+{
     Q_OBJECT
 
 public:

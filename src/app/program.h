@@ -10,7 +10,8 @@ class TDataModule6;
 // The program's start-up: every window and the data module created once, in
 // a fixed order, with the connection opened from the command line or the
 // built-in defaults. Owns them all for the whole run.
-class Program {
+class Program
+{
 public:
     explicit Program(const QStringList& arguments);
     ~Program();
@@ -29,8 +30,7 @@ private:
     void createWindows();
 
     // Creates a window, records it in the registry and keeps it.
-    template <typename Window>
-    void create(Window*& slot)
+    template <typename Window> void create(Window*& slot)
     {
         auto window = std::make_unique<Window>();
         slot = window.get();

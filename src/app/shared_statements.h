@@ -3,7 +3,8 @@
 #include <QStringList>
 
 // Statements of the queries and commands the data module shares between windows.
-namespace shared_statements {
+namespace shared_statements
+{
 
 QStringList workers();
 QStringList izdel();

@@ -20,8 +20,8 @@ BuildStamp VersionCheck::readTableStamp(const BuildStamp& build)
         // A database without a stamp gets one. Its delimiter is the full stop:
         // an empty one would turn a typed 12,5 into 125.
         db::Command insert(dataModule_.ADO_DB);
-        insert.setSql({QStringLiteral(
-            "insert into accounts_dep.ver (d, t, delim) values (:d, :t, '.')")});
+        insert.setSql(
+            {QStringLiteral("insert into accounts_dep.ver (d, t, delim) values (:d, :t, '.')")});
         insert.setParam(QStringLiteral("d"), build.date);
         insert.setParam(QStringLiteral("t"), build.time);
         insert.execute();

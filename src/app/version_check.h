@@ -11,7 +11,8 @@ class TDataModule6;
 // runs writes its stamp into accounts_dep.ver, and a build older than the
 // stamp there tells the user to start again later and ends within 5 s. It also
 // picks up the database's decimal delimiter.
-class VersionCheck {
+class VersionCheck
+{
 public:
     VersionCheck(TDataModule6& dataModule, int& buildDate, int& buildTime, QTimer& stopTimer);
 

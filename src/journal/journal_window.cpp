@@ -11,7 +11,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QColor shiftGreen(0, 128, 0);
 const QColor dayOffRed(255, 0, 0);
@@ -40,18 +41,12 @@ QVector<ui::GridColumn> journalColumns()
     const auto centre = Qt::AlignCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     return {
-        {"fio", "Фамилия И.О.", 250, left},
-        {"marka", "Марка изделия", 260, left},
-        {"vid", "Операция", 155, left},
-        {"nmn", "Вид", 157, left},
-        {"color", "Цвет", 64, centre},
-        {"time", "Часы", 64, right},
-        {"kol_vo", "Кол-во", 57, right},
-        {"brak", "Брак", 49, right},
-        {"summa", "Итого (р.)", 78, right},
-        {"prize", "Премия (%)", 64, right, false, false},
-        {"ok", "OK", 37, centre},
-        {"vvod", "Заведен", 72, centre},
+        {"fio", "Фамилия И.О.", 250, left}, {"marka", "Марка изделия", 260, left},
+        {"vid", "Операция", 155, left},     {"nmn", "Вид", 157, left},
+        {"color", "Цвет", 64, centre},      {"time", "Часы", 64, right},
+        {"kol_vo", "Кол-во", 57, right},    {"brak", "Брак", 49, right},
+        {"summa", "Итого (р.)", 78, right}, {"prize", "Премия (%)", 64, right, false, false},
+        {"ok", "OK", 37, centre},           {"vvod", "Заведен", 72, centre},
     };
 }
 
@@ -116,7 +111,12 @@ void TForm1::buildControls()
     ui::connectGuarded(DateTimePicker1, &ui::DatePicker::dateConfirmed, this,
                        [this] { DateTimePicker1Change(); });
     ui::connectGuarded(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ui::connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    ui::connectGuarded(DBGrid1, &ui::DataGrid::rowDoubleClicked, this,
+                       [this] { DBGrid1DblClick(); });
     connect(Button5, &QPushButton::clicked, this, &QDialog::reject);
     CheckBox1Click();
 }
@@ -155,6 +155,10 @@ void TForm1::bindShiftQueries(TDataModule6& dataModule)
             [this, &query](int row, int column) { return okCellStyle(query, row, column); });
         shiftModels_[shift - 1] = model;
     }
+    updtOK = std::make_unique<db::Command>(dataModule.ADO_DB);
+    updtOK->setSql({QStringLiteral("update accounts_dep.smena set ok=:ok where id=:id")});
+    updtOK->declareParam(QStringLiteral("ok"), db::ParamType::Text);
+    updtOK->declareParam(QStringLiteral("id"), db::ParamType::Integer);
     RadioButton1->setChecked(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/build_stamp.h"
+#include "platform/db/command.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/host.h"
@@ -15,14 +16,17 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
-namespace db {
+namespace db
+{
 class Dataset;
 }
 
 // The journal: one day's production records of one shift, with the commands
 // and the menu that lead to every other window.
-class TForm1 : public QDialog, public ui::Activatable {
+class TForm1 : public QDialog, public ui::Activatable
+{
     Q_OBJECT
 
 public:
@@ -58,22 +62,31 @@ public:
     QPushButton* Button4; // "Обновить"
     QPushButton* Button5; // "Выход"
 
-    QMenu* MenuReferences;        // "Справочники"
-    QAction* MenuWorkers;         // "Рабочие"
-    QAction* MenuProducts;        // "Изделия"
-    QAction* MenuPrices;          // "Цены"
-    QAction* MenuOperationKinds;  // "Операции"
-    QAction* MenuOvertime;        // "Внеурочное"
-    QAction* MenuTimesheet;       // "Табель по времени"
-    QMenu* MenuReports;           // "Отчеты"
-    QAction* MenuSummaryReports;  // "Сводные отчеты"
-    QAction* MenuExit;            // "Выход"
-    QAction* MenuImport;          // "Импорт", never shown
+    QMenu* MenuReferences;       // "Справочники"
+    QAction* MenuWorkers;        // "Рабочие"
+    QAction* MenuProducts;       // "Изделия"
+    QAction* MenuPrices;         // "Цены"
+    QAction* MenuOperationKinds; // "Операции"
+    QAction* MenuOvertime;       // "Внеурочное"
+    QAction* MenuTimesheet;      // "Табель по времени"
+    QMenu* MenuReports;          // "Отчеты"
+    QAction* MenuSummaryReports; // "Сводные отчеты"
+    QAction* MenuExit;           // "Выход"
+    QAction* MenuImport;         // "Импорт", never shown
 
     QTimer VersionTimer;
 
     // The radio buttons in shift order 1 to 4.
     std::array<QRadioButton*, 4> shiftButtons() const;
+
+    // The record commands.
+    void Button1Click();    // "Добавить"
+    void Button2Click();    // "Изменить"
+    void Button3Click();    // "Удалить"
+    void DBGrid1DblClick(); // acceptance toggle
+
+    // "update accounts_dep.smena set ok=:ok where id=:id"
+    std::unique_ptr<db::Command> updtOK;
 
     void DateTimePicker1Change();
     void Button4Click();
@@ -85,6 +98,8 @@ private:
     void buildControls();
     void buildMenu(class QVBoxLayout* layout);
     void reopenShiftQueries(bool setDate);
+    db::Dataset& currentShiftQuery();
+    void showBasePrice(int operationId);
     ui::CellStyle okCellStyle(db::Dataset& query, int row, int column) const;
 
     std::array<ui::DatasetModel*, 4> shiftModels_{};

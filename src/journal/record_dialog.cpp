@@ -2,12 +2,19 @@
 
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "journal/journal_window.h"
+#include "journal/record_numbers.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/key_filter.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
+using namespace record_numbers;
+
+namespace
+{
 
 QLineEdit* readOnlyField()
 {
@@ -30,6 +37,13 @@ QPushButton* pickButton()
 TForm11::TForm11(QWidget* parent) : QDialog(parent)
 {
     buildControls();
+    SmenaIU = std::make_unique<db::Command>(forms().DataModule6->ADO_DB);
+
+    for (QLineEdit* field : {Edit3, Edit6, Edit5, Edit4})
+        ui::acceptDigitsOnly(field);
+    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    for (QLineEdit* field : {Edit3, Edit6})
+        ui::connectGuarded(field, &QLineEdit::editingFinished, this, [this] { RefreshPrices(); });
 }
 
 void TForm11::buildControls()
@@ -95,4 +109,30 @@ void TForm11::buildControls()
 void TForm11::FormActivate()
 {
     Button3->setFocus();
+}
+
+void TForm11::UpdateColorField()
+{
+    const bool paint = isPaintOperation(Edit2->text());
+    if (!paint)
+        Edit5->clear();
+    Edit5->setEnabled(paint);
+    LabelColor->setEnabled(paint);
+}
+
+void TForm11::RefreshPrices()
+{
+    if (Edit6->text().isEmpty())
+        Edit6->setText(QStringLiteral("0"));
+    toWholeNumber(Edit6->text());
+    if (Edit3->text().isEmpty())
+        Edit3->setText(QStringLiteral("0"));
+    Edit7->setText(numberText(roundTo4(RecordPrice)));
+    // Without a pick in this opening the operation list is closed; the base
+    // price then stays as the opener set it.
+    db::Dataset& oper = forms().DataModule6->Oper;
+    if (oper.active())
+        Edit8->setText(numberText(roundTo4(oper.fieldByName(QStringLiteral("cena")).asFloat())));
+    const double quantity = QLocale().toDouble(Edit3->text());
+    Edit9->setText(numberText(roundTo4(quantity * RecordPrice)));
 }

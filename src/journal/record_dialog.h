@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/command.h"
+#include "platform/db/dataset.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/host.h"
 
@@ -9,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 // The production record dialog: one record of the journal entered or changed.
-class TForm11 : public QDialog, public ui::Activatable {
+class TForm11 : public QDialog, public ui::Activatable
+{
     Q_OBJECT
 
 public:
@@ -29,24 +32,37 @@ public:
     double RecordPrice = 0;
 
     QGroupBox* GroupBox1;
-    QLineEdit* Edit1;   // "ФИО"
+    QLineEdit* Edit1;     // "ФИО"
     QPushButton* Button3; // worker "..."
-    QLineEdit* Edit2;   // "Операция"
+    QLineEdit* Edit2;     // "Операция"
     QPushButton* Button4; // operation "..."
-    QLineEdit* Edit3;   // "Кол-во"
-    QLineEdit* Edit6;   // "Время"
-    QLabel* LabelColor; // "Цвет"
-    QLineEdit* Edit5;   // "Цвет"
+    QLineEdit* Edit3;     // "Кол-во"
+    QLineEdit* Edit6;     // "Время"
+    QLabel* LabelColor;   // "Цвет"
+    QLineEdit* Edit5;     // "Цвет"
     ui::DatePicker* DTimeP;
-    QLineEdit* Edit4;   // "Брак"
-    QLineEdit* Edit8;   // "Цена база"
-    QLineEdit* Edit7;   // "Цена итог"
-    QLineEdit* Edit9;   // "Сумма"
+    QLineEdit* Edit4;     // "Брак"
+    QLineEdit* Edit8;     // "Цена база"
+    QLineEdit* Edit7;     // "Цена итог"
+    QLineEdit* Edit9;     // "Сумма"
     QPushButton* Button1; // "Запись"
     QPushButton* Button2; // "Отмена"
 
-    db::Command* SmenaIU = nullptr;
+    // The dialog's own command for the insert or update of the record.
+    std::unique_ptr<db::Command> SmenaIU;
+
+    void Button1Click(); // "Запись"
+    // Refreshes "Цена итог", "Цена база" and "Сумма".
+    void RefreshPrices();
+    // Enables the colour field and its label for a paint operation, else clears and disables it.
+    void UpdateColorField();
 
 private:
     void buildControls();
+    bool fieldsComplete() const;
+    QString duplicateStatement(int shift, int colour) const;
+    QString writeStatement(int shift, int colour, const QString& priceText) const;
+    void refreshJournal(db::Dataset& shiftQuery);
+    void updateTimesheetCell(int shift);
+    void clearFields();
 };

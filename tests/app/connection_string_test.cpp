@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString fixedRemainder = QStringLiteral(
     ";PORT=5432;UID=sys;PWD=wxlmpto;SSLmode=allow;"

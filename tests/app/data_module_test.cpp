@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class DataModuleTest : public testing::Test {
+class DataModuleTest : public testing::Test
+{
 protected:
     void SetUp() override
     {

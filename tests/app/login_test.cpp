@@ -5,7 +5,8 @@
 
 #include <QTest>
 
-namespace {
+namespace
+{
 
 using LoginTest = ProgramTest;
 
@@ -26,8 +27,8 @@ TEST_F(LoginTest, EachCodeSwitchesOffWhatItsRoleMayNotUse)
     };
     for (const RoleCase& c : cases) {
         program.reset();
-        program = std::make_unique<Program>(
-            QStringList{"shopclient", database.name(), "127.0.0.1"});
+        program =
+            std::make_unique<Program>(QStringList{"shopclient", database.name(), "127.0.0.1"});
         bool shown = false;
         logIn("  " + c.code + " ", [&](TForm1& j) {
             shown = true;
@@ -58,7 +59,8 @@ TEST_F(LoginTest, EachCodeSwitchesOffWhatItsRoleMayNotUse)
 TEST_F(LoginTest, WrongEmptyOrMiscasedCodesAreRefusedAndMayBeTriedAgain)
 {
     TForm1& journal = *forms().Form1;
-    for (const QString& code : {QString("Fobelin"), QString(""), QString("   "), QString("fobelin1")}) {
+    for (const QString& code :
+         {QString("Fobelin"), QString(""), QString("   "), QString("fobelin1")}) {
         host.messages.clear();
         logIn(code);
         ASSERT_EQ(host.messages.size(), 1u) << qPrintable(code);

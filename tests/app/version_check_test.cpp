@@ -9,7 +9,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString tooOld = "Версия программы не соответсвует БД! Запустите программу через 5 мин.";
 
@@ -29,11 +30,15 @@ struct Workstation {
     VersionCheck check;
 };
 
-class VersionCheckTest : public testing::Test {
+class VersionCheckTest : public testing::Test
+{
 protected:
     void SetUp() override { database.clear(); }
 
-    void setTable(int d, int t) { database.exec(QString("update accounts_dep.ver set d=%1, t=%2").arg(d).arg(t)); }
+    void setTable(int d, int t)
+    {
+        database.exec(QString("update accounts_dep.ver set d=%1, t=%2").arg(d).arg(t));
+    }
     QString table() { return database.scalar("select d || '/' || t from accounts_dep.ver"); }
 
     TestDatabase& database = TestDatabase::instance();

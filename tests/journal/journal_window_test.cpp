@@ -6,9 +6,11 @@
 #include <QCalendarWidget>
 #include <QTest>
 
-namespace {
+namespace
+{
 
-class JournalTest : public ProgramTest {
+class JournalTest : public ProgramTest
+{
 protected:
     void SetUp() override
     {
@@ -135,19 +137,21 @@ TEST_F(JournalTest, TheOkCellIsGreenForAcceptedMarksAndRedOtherwise)
     const struct {
         QString mark;
         QColor colour;
-    } cases[] = {{"ok", QColor(0, 128, 0)}, {"да", QColor(0, 128, 0)},
-                 {"no", QColor(255, 0, 0)}, {"OK", QColor(255, 0, 0)}};
+    } cases[] = {{"ok", QColor(0, 128, 0)},
+                 {"да", QColor(0, 128, 0)},
+                 {"no", QColor(255, 0, 0)},
+                 {"OK", QColor(255, 0, 0)}};
     for (const auto& c : cases)
-        plant::addRecord({plant::addWorker(c.mark), product, operation, today, 1, 2, 1, 0, 1, 0,
-                          c.mark});
+        plant::addRecord(
+            {plant::addWorker(c.mark), product, operation, today, 1, 2, 1, 0, 1, 0, c.mark});
     logIn("1189", [&](TForm1& j) {
         auto* model = j.DBGrid1->datasetModel();
         ASSERT_EQ(model->rowCount(), 4);
         for (int row = 0; row < 4; ++row) {
             const QModelIndex ok = model->index(row, 10);
             const QString mark = ok.data().toString();
-            const auto* expected =
-                std::find_if(std::begin(cases), std::end(cases), [&](auto& c) { return c.mark == mark; });
+            const auto* expected = std::find_if(std::begin(cases), std::end(cases),
+                                                [&](auto& c) { return c.mark == mark; });
             ASSERT_NE(expected, std::end(cases)) << qPrintable(mark);
             EXPECT_EQ(ok.data(Qt::ForegroundRole).value<QBrush>().color(), expected->colour);
             EXPECT_TRUE(ok.data(Qt::FontRole).value<QFont>().bold());
@@ -162,7 +166,10 @@ TEST_F(JournalTest, ExitAndEscapeCloseTheJournalAndEndTheProgram)
 {
     logIn("1189", [&](TForm1& j) { j.Button5->click(); });
     EXPECT_EQ(host.endRequests, 1);
-    logIn("1189", [&](TForm1& j) { QTest::keyClick(&j, Qt::Key_Escape); EXPECT_FALSE(j.isVisible()); });
+    logIn("1189", [&](TForm1& j) {
+        QTest::keyClick(&j, Qt::Key_Escape);
+        EXPECT_FALSE(j.isVisible());
+    });
     EXPECT_EQ(host.endRequests, 2);
 }
 

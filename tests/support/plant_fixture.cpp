@@ -3,9 +3,11 @@
 #include "platform/db/sql_text.h"
 #include "test_database.h"
 
-namespace plant {
+namespace plant
+{
 
-namespace {
+namespace
+{
 
 int insert(const QString& statement)
 {

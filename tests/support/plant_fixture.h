@@ -5,7 +5,8 @@
 #include <initializer_list>
 
 // Small fixtures for window tests: each call inserts one row and answers its id.
-namespace plant {
+namespace plant
+{
 
 // A worker in the directory; its id and number are equal.
 int addWorker(const QString& name, const QString& position = QString());

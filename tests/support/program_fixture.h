@@ -10,7 +10,8 @@
 
 // The whole program started on the test database, with the simulated user.
 // Each test starts from empty tables.
-class ProgramTest : public testing::Test {
+class ProgramTest : public testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

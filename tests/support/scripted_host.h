@@ -11,7 +11,8 @@
 // The simulated user. Installed for the lifetime of the object: it records
 // every message box, answers questions from a queue, and plays a script in
 // each modal window shown, then closes the window.
-class ScriptedHost : public ui::Host {
+class ScriptedHost : public ui::Host
+{
 public:
     struct Message {
         QString text;
@@ -28,8 +29,7 @@ public:
     void answer(ui::Button button) { answers_.push_back(button); }
 
     // What the user does the next time a window of type W is shown modally.
-    template <typename W>
-    void onShow(std::function<void(W&)> script)
+    template <typename W> void onShow(std::function<void(W&)> script)
     {
         scripts_.push_back({[](QDialog& window) { return dynamic_cast<W*>(&window) != nullptr; },
                             [script](QDialog& window) { script(dynamic_cast<W&>(window)); }});
@@ -48,7 +48,7 @@ public:
     int endRequests = 0;
 
     ui::Button message(const QString& text, const QString& caption, ui::Icon icon,
-                   ui::Buttons buttons) override;
+                       ui::Buttons buttons) override;
 
 protected:
     int runModal(QDialog& window) override;

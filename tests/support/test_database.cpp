@@ -37,19 +37,18 @@ TestDatabase::TestDatabase()
 {
     const QString binary = QCoreApplication::applicationName().toLower().replace('-', '_');
     name_ = QStringLiteral("shoptest_%1_%2").arg(binary).arg(QCoreApplication::applicationPid());
-    const QString create =
-        QStringLiteral("create database %1 template template0 encoding 'UTF8' "
-                       "lc_collate 'C.UTF-8' lc_ctype 'C.UTF-8'")
-            .arg(name_);
+    const QString create = QStringLiteral("create database %1 template template0 encoding 'UTF8' "
+                                          "lc_collate 'C.UTF-8' lc_ctype 'C.UTF-8'")
+                               .arg(name_);
     if (runPsql(QStringLiteral("postgres"), {"-c", "drop database if exists " + name_}) != 0 ||
         runPsql(QStringLiteral("postgres"), {"-c", create}) != 0 ||
         runPsql(name_, {"-f", QStringLiteral(SHOP_SOURCE_DIR "/sql/schema.sql")}) != 0)
         throw std::runtime_error("cannot create the test database " + name_.toStdString());
     connection_.open(connectionString());
-    QSqlQuery query = connection_.run(QStringLiteral(
-        "select table_schema || '.' || table_name from information_schema.tables "
-        "where table_type = 'BASE TABLE' and table_schema in ('accounts_dep', "
-        "'cmn_contractor', 'hrms_staffpos', 'cmn_department', 'adm_role')"));
+    QSqlQuery query = connection_.run(
+        QStringLiteral("select table_schema || '.' || table_name from information_schema.tables "
+                       "where table_type = 'BASE TABLE' and table_schema in ('accounts_dep', "
+                       "'cmn_contractor', 'hrms_staffpos', 'cmn_department', 'adm_role')"));
     while (query.next())
         tables_ << query.value(0).toString();
 }

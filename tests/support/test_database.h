@@ -7,7 +7,8 @@
 
 // A fresh PostgreSQL database for one test binary, made from sql/schema.sql on
 // the local server and dropped when the binary ends. It never touches shopdb.
-class TestDatabase {
+class TestDatabase
+{
 public:
     static TestDatabase& instance();
 

@@ -3,7 +3,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/sql_text.h"
 
-namespace db {
+namespace db
+{
 
 void Command::setSql(const QStringList& lines)
 {

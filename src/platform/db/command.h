@@ -4,12 +4,14 @@
 
 #include <QStringList>
 
-namespace db {
+namespace db
+{
 
 class Connection;
 
 // A statement that returns no rows, with named parameters.
-class Command {
+class Command
+{
 public:
     explicit Command(Connection& connection) : connection_(connection) {}
 

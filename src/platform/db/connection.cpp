@@ -5,9 +5,11 @@
 #include <QAtomicInt>
 #include <QSqlError>
 
-namespace db {
+namespace db
+{
 
-namespace {
+namespace
+{
 
 QString uniqueConnectionName()
 {

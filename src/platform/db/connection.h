@@ -6,11 +6,13 @@
 #include <QSqlQuery>
 #include <QString>
 
-namespace db {
+namespace db
+{
 
 // One ODBC connection. Every statement commits on its own unless a
 // Transaction is open on the connection.
-class Connection {
+class Connection
+{
 public:
     Connection();
     ~Connection();

@@ -4,14 +4,16 @@
 #include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 
-#include <QSqlQuery>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
 
-namespace db {
+namespace db
+{
 
-namespace {
+namespace
+{
 
 bool isNumeric(const QVariant& v)
 {
@@ -284,13 +286,13 @@ void Dataset::setFilter(const QString& text)
     setFilter(RowFilter::parse(text));
 }
 
+// A new filter starts on its first row; switching the filter off or sorting
+// keeps the cursor on the row it was on.
 void Dataset::setFilter(const RowFilter& filter)
 {
     filter_ = filter;
-    if (filtered_ && active()) {
-        rebuildVisible();
-        moveTo(visible_.isEmpty() ? -1 : 0);
-    }
+    if (filtered_)
+        reorder(false);
 }
 
 void Dataset::setFiltered(bool on)
@@ -298,19 +300,23 @@ void Dataset::setFiltered(bool on)
     if (filtered_ == on)
         return;
     filtered_ = on;
-    if (active()) {
-        rebuildVisible();
-        moveTo(visible_.isEmpty() ? -1 : 0);
-    }
+    reorder(!on);
 }
 
 void Dataset::setSortField(const QString& field)
 {
     sortField_ = field;
-    if (active()) {
-        rebuildVisible();
-        moveTo(visible_.isEmpty() ? -1 : 0);
-    }
+    reorder(true);
+}
+
+void Dataset::reorder(bool keepCurrentRow)
+{
+    if (!active())
+        return;
+    const int current = cursor_ >= 0 ? visible_[cursor_] : -1;
+    rebuildVisible();
+    const int at = keepCurrentRow ? static_cast<int>(visible_.indexOf(current)) : -1;
+    moveTo(at >= 0 ? at : (visible_.isEmpty() ? -1 : 0));
 }
 
 int Dataset::keyColumn() const

@@ -10,7 +10,8 @@
 #include <QVector>
 #include <set>
 
-namespace db {
+namespace db
+{
 
 class Connection;
 
@@ -19,7 +20,8 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // A query whose rows are all loaded into the client when it opens (a static
 // cursor). Rows can be filtered and sorted on the client, walked with a
 // 1-based record number, and edited against one base table.
-class Dataset : public QObject {
+class Dataset : public QObject
+{
     Q_OBJECT
 
 public:
@@ -45,8 +47,8 @@ public:
     // Navigation over the visible (filtered, sorted) rows.
     int recordCount() const { return static_cast<int>(visible_.size()); }
     bool isEmpty() const { return visible_.isEmpty(); }
-    int recNo() const { return cursor_ + 1; }   // 0 when there is no row
-    void setRecNo(int recNo);                    // clamped to the rows there are
+    int recNo() const { return cursor_ + 1; } // 0 when there is no row
+    void setRecNo(int recNo);                 // clamped to the rows there are
     void first();
     void last();
     void next();
@@ -95,6 +97,7 @@ private:
     int requireField(const QString& name) const;
     void requireActive() const;
     void rebuildVisible();
+    void reorder(bool keepCurrentRow);
     void moveTo(int row);
     bool rowMatches(const Row& row) const;
     int keyColumn() const;

@@ -3,11 +3,13 @@
 #include <QString>
 #include <stdexcept>
 
-namespace db {
+namespace db
+{
 
 // A database failure. The text is the driver's or the server's own message,
 // which is what the user sees in the standard error box.
-class Error : public std::runtime_error {
+class Error : public std::runtime_error
+{
 public:
     explicit Error(const QString& message, const QString& statement = {});
 

@@ -6,7 +6,8 @@
 #include <QLocale>
 #include <cmath>
 
-namespace db {
+namespace db
+{
 
 QString displayText(const QVariant& value)
 {

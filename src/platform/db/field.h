@@ -4,13 +4,15 @@
 #include <QString>
 #include <QVariant>
 
-namespace db {
+namespace db
+{
 
 class Dataset;
 
 // One column of a dataset's current row, read and written the way the
 // windows expect of a data-aware field.
-class Field {
+class Field
+{
 public:
     Field(Dataset* dataset, int column) : dataset_(dataset), column_(column) {}
 

@@ -4,9 +4,11 @@
 
 #include <QDateTime>
 
-namespace db {
+namespace db
+{
 
-namespace {
+namespace
+{
 
 bool isNameChar(QChar c)
 {

@@ -5,7 +5,8 @@
 #include <QVariant>
 #include <vector>
 
-namespace db {
+namespace db
+{
 
 enum class ParamType { Untyped, Integer, Float, Text, Date, DateTime };
 
@@ -18,14 +19,15 @@ struct Parameter {
 // A statement with its named parameters (":name") turned into positional
 // markers. Colons inside quotes, comments and "::" casts are left alone.
 struct ParsedStatement {
-    QString text;            // with every parameter replaced by "?"
-    QStringList bindOrder;   // the parameter name of each "?", in order
+    QString text;          // with every parameter replaced by "?"
+    QStringList bindOrder; // the parameter name of each "?", in order
 };
 
 ParsedStatement parseParameters(const QString& statement);
 
 // The named parameters of a statement. Names are matched without regard to case.
-class Parameters {
+class Parameters
+{
 public:
     // Keeps the values and types of names that survive a change of statement.
     void resetNames(const QStringList& names);

@@ -4,11 +4,14 @@
 
 #include <QRegularExpression>
 
-namespace db {
+namespace db
+{
 
-namespace {
+namespace
+{
 
-class FilterReader {
+class FilterReader
+{
 public:
     explicit FilterReader(const QString& text) : s_(text) {}
 
@@ -26,8 +29,8 @@ public:
     {
         skipBlanks();
         const qsizetype start = pos_;
-        while (pos_ < s_.size() && (s_.at(pos_).isLetterOrNumber() || s_.at(pos_) == '_' ||
-                                    s_.at(pos_) == '.'))
+        while (pos_ < s_.size() &&
+               (s_.at(pos_).isLetterOrNumber() || s_.at(pos_) == '_' || s_.at(pos_) == '.'))
             ++pos_;
         return s_.mid(start, pos_ - start);
     }

@@ -6,13 +6,15 @@
 #include <functional>
 #include <vector>
 
-namespace db {
+namespace db
+{
 
 // A condition over the rows a dataset has already loaded. It understands the
 // forms the windows use: "naimen=0", "id=7", "fio like 'Ив%'", joined by "and".
 // Text comparison ignores letter case (Cyrillic included); a quote inside a
 // literal is written doubled, as in SQL.
-class RowFilter {
+class RowFilter
+{
 public:
     // Looks up a field of the row being tested; answers false when the field is missing.
     using FieldLookup = std::function<bool(const QString& field, QVariant& value)>;

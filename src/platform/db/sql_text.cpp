@@ -1,6 +1,7 @@
 #include "platform/db/sql_text.h"
 
-namespace db {
+namespace db
+{
 
 QString joinLines(const QStringList& lines)
 {

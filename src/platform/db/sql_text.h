@@ -6,7 +6,8 @@
 
 // Helpers for SQL composed in code. Every text a user typed goes through
 // quoteText, so no typed character can end the literal and change a statement.
-namespace db {
+namespace db
+{
 
 // The text sent for a stored statement: every line followed by CR LF.
 QString joinLines(const QStringList& lines);

@@ -5,7 +5,8 @@
 
 #include <QSqlError>
 
-namespace db {
+namespace db
+{
 
 Transaction::Transaction(Connection& connection) : connection_(connection)
 {

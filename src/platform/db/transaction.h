@@ -1,13 +1,15 @@
 #pragma once
 
-namespace db {
+namespace db
+{
 
 class Connection;
 
 // Makes a piece of work atomic: everything done on the connection between
 // construction and commit() lands together; leaving the scope without
 // commit() rolls it all back.
-class Transaction {
+class Transaction
+{
 public:
     explicit Transaction(Connection& connection);
     ~Transaction();

@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QMessageBox>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
 QMessageBox::Icon boxIcon(Icon icon)
 {
@@ -37,7 +39,9 @@ Button ApplicationHost::message(const QString& text, const QString& caption, Ico
     const struct {
         Button button;
         QMessageBox::StandardButton standard;
-    } known[] = {{Yes, QMessageBox::Yes}, {No, QMessageBox::No}, {Ok, QMessageBox::Ok},
+    } known[] = {{Yes, QMessageBox::Yes},
+                 {No, QMessageBox::No},
+                 {Ok, QMessageBox::Ok},
                  {Cancel, QMessageBox::Cancel}};
     for (const auto& k : known)
         if (buttons & k.button)

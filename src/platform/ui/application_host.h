@@ -2,10 +2,12 @@
 
 #include "platform/ui/host.h"
 
-namespace ui {
+namespace ui
+{
 
 // The real user: message boxes and modal windows with their own event loops.
-class ApplicationHost : public Host {
+class ApplicationHost : public Host
+{
 public:
     Button message(const QString& text, const QString& caption, Icon icon,
                    Buttons buttons) override;

@@ -2,7 +2,8 @@
 
 #include <QLocale>
 
-namespace ui {
+namespace ui
+{
 
 void applyPlantConventions()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace ui {
+namespace ui
+{
 
 // The plant's workstations use Russian conventions (decimal comma, dd.MM.yyyy,
 // Cyrillic upper-casing) whatever the machine's own locale; the program and its

@@ -6,7 +6,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-namespace ui {
+namespace ui
+{
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
 {

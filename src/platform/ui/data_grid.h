@@ -4,12 +4,14 @@
 
 #include <QTableView>
 
-namespace ui {
+namespace ui
+{
 
 // A grid over a dataset: one row per record, whole-row selection that stays
 // visible without focus, and the grid's current row kept in step with the
 // dataset's cursor both ways.
-class DataGrid : public QTableView {
+class DataGrid : public QTableView
+{
     Q_OBJECT
 
 public:

@@ -2,7 +2,8 @@
 
 #include "platform/db/dataset.h"
 
-namespace ui {
+namespace ui
+{
 
 DatasetModel::DatasetModel(db::Dataset& dataset, QVector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), dataset_(dataset), columns_(std::move(columns))
@@ -11,9 +12,8 @@ DatasetModel::DatasetModel(db::Dataset& dataset, QVector<GridColumn> columns, QO
         beginResetModel();
         endResetModel();
     });
-    connect(&dataset_, &db::Dataset::rowChanged, this, [this](int row) {
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    });
+    connect(&dataset_, &db::Dataset::rowChanged, this,
+            [this](int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); });
 }
 
 int DatasetModel::rowCount(const QModelIndex& parent) const

@@ -7,11 +7,13 @@
 #include <functional>
 #include <optional>
 
-namespace db {
+namespace db
+{
 class Dataset;
 }
 
-namespace ui {
+namespace ui
+{
 
 struct GridColumn {
     QString field;
@@ -31,7 +33,8 @@ struct CellStyle {
 
 // The rows of a dataset as a table model. The model follows the dataset:
 // opening, closing, filtering and edits show at once.
-class DatasetModel : public QAbstractTableModel {
+class DatasetModel : public QAbstractTableModel
+{
     Q_OBJECT
 
 public:

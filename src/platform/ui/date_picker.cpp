@@ -3,7 +3,8 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 
-namespace ui {
+namespace ui
+{
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 {

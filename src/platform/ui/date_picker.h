@@ -2,11 +2,13 @@
 
 #include <QDateEdit>
 
-namespace ui {
+namespace ui
+{
 
 // A date field with a drop-down calendar. Typing alone confirms nothing: the
 // date counts as chosen when the calendar closes or Enter is pressed.
-class DatePicker : public QDateEdit {
+class DatePicker : public QDateEdit
+{
     Q_OBJECT
 
 public:

@@ -5,7 +5,8 @@
 #include <QString>
 #include <exception>
 
-namespace ui {
+namespace ui
+{
 
 void runGuarded(const std::function<void()>& handler)
 {

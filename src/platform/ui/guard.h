@@ -4,7 +4,8 @@
 #include <functional>
 #include <type_traits>
 
-namespace ui {
+namespace ui
+{
 
 // Runs an event handler; a database, conversion or any other error it raises
 // ends the handler and is shown in the standard error box. Nothing escapes.

@@ -2,7 +2,8 @@
 
 #include "platform/ui/guard.h"
 
-namespace ui {
+namespace ui
+{
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 
-namespace ui {
+namespace ui
+{
 
 // The last line of defence: an exception that a handler let through is shown
 // in the standard error box instead of reaching Qt's event loop.
-class GuardedApplication : public QApplication {
+class GuardedApplication : public QApplication
+{
 public:
     GuardedApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;

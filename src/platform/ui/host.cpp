@@ -6,9 +6,11 @@
 #include <QDialog>
 #include <algorithm>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
 Host* installedHost = nullptr;
 

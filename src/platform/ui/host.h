@@ -6,7 +6,8 @@
 class QDialog;
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 enum class Icon { None, Information, Warning, Stop, Question };
 
@@ -14,7 +15,8 @@ enum Button { NoButton = 0, Ok = 1, Cancel = 2, Yes = 4, No = 8 };
 using Buttons = int;
 
 // A window with something to do each time it becomes the active window.
-class Activatable {
+class Activatable
+{
 public:
     virtual ~Activatable() = default;
     virtual void FormActivate() = 0;
@@ -27,7 +29,8 @@ public:
 // The host keeps the stack of modal windows: showing a window activates it,
 // and when it closes the window below is activated again. Message boxes
 // activate nothing.
-class Host {
+class Host
+{
 public:
     virtual ~Host() = default;
 

@@ -3,7 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace ui {
+namespace ui
+{
 
 KeyFilter::KeyFilter(QLineEdit* field, std::function<bool(QChar)> accepts)
     : QObject(field), accepts_(std::move(accepts))

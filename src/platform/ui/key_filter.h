@@ -5,12 +5,14 @@
 
 class QLineEdit;
 
-namespace ui {
+namespace ui
+{
 
 // Lets through only typed characters that pass the test, and Backspace; every
 // other typed character is discarded. Keys that type nothing (arrows, Tab,
 // Enter) keep their usual meaning.
-class KeyFilter : public QObject {
+class KeyFilter : public QObject
+{
 public:
     KeyFilter(QLineEdit* field, std::function<bool(QChar)> accepts);
 

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-namespace ui {
+namespace ui
+{
 
 WaitCursor::WaitCursor()
 {

@@ -1,9 +1,11 @@
 #pragma once
 
-namespace ui {
+namespace ui
+{
 
 // The hourglass for the lifetime of the object, also when the work fails.
-class WaitCursor {
+class WaitCursor
+{
 public:
     WaitCursor();
     ~WaitCursor();

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class DatasetTest : public testing::Test {
+class DatasetTest : public testing::Test
+{
 protected:
     void SetUp() override { database.clear(); }
 
@@ -101,8 +103,9 @@ TEST_F(DatasetTest, EditingPostsInsertUpdateAndDelete)
     steps.post();
     const int id = steps.fieldByName("id").asInteger();
     EXPECT_GT(id, 0);
-    EXPECT_EQ(database.scalar(QStringLiteral("select price from accounts_dep.norm where id=%1").arg(id)),
-              "1.25");
+    EXPECT_EQ(
+        database.scalar(QStringLiteral("select price from accounts_dep.norm where id=%1").arg(id)),
+        "1.25");
 
     steps.edit();
     steps.fieldByName("price").setValue(2.5);

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct ParseCase {
     const char* statement;
@@ -14,11 +15,13 @@ struct ParseCase {
 TEST(Parameters, NamedMarkersBecomePositionalAndEverythingElseStays)
 {
     const ParseCase cases[] = {
-        {"select * from t where data=:data and ok!=:ok", "select * from t where data=? and ok!=?",
+        {"select * from t where data=:data and ok!=:ok",
+         "select * from t where data=? and ok!=?",
          {"data", "ok"}},
         {"select round(massa::numeric, 5) from t", "select round(massa::numeric, 5) from t", {}},
         {"select s_code::t_integer, :id::integer", "select s_code::t_integer, ?::integer", {"id"}},
-        {"select ':no', \":no\" -- :no\n, /* :no */ :yes", "select ':no', \":no\" -- :no\n, /* :no */ ?",
+        {"select ':no', \":no\" -- :no\n, /* :no */ :yes",
+         "select ':no', \":no\" -- :no\n, /* :no */ ?",
          {"yes"}},
         {"select 'it''s :no' || :a, :a", "select 'it''s :no' || ?, ?", {"a", "a"}},
         {"select :год", "select ?", {"год"}},

@@ -4,7 +4,8 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 bool matches(const db::RowFilter& filter, const QVariantMap& row)
 {

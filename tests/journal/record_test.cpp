@@ -1,0 +1,327 @@
+#include "app/data_module.h"
+#include "journal/journal_window.h"
+#include "journal/record_dialog.h"
+#include "journal/record_numbers.h"
+#include "plant_fixture.h"
+#include "program_fixture.h"
+
+#include <QTest>
+
+namespace
+{
+
+const QString allFields = "Все поля должны быть заполнены!";
+const QString duplicate = "Позиция с такими параметрами уже заведена!";
+
+class RecordTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        worker = plant::addWorker("Сидоров С.С.");
+        product = plant::addProduct("КР-100");
+        welding = plant::addOperation(product, plant::addKind("Сварка"), 0, {12, 10.5});
+        painting = plant::addOperation(product, plant::addKind("Покраска"), 1, {3});
+    }
+
+    // What the worker and operation picks leave in the dialog.
+    void picked(TForm11& d, int operation, double price, const QString& quantity = "10")
+    {
+        d.Edit1->setText("Сидоров С.С.");
+        d.w_id = worker;
+        d.o_id = operation;
+        d.i_id = product;
+        d.Edit2->setText(operation == painting ? "КР-100; Покраска; Заготовки"
+                                               : "КР-100; Сварка; Готовая продукция");
+        d.RecordPrice = price;
+        d.UpdateColorField();
+        d.Edit3->setText(quantity);
+    }
+
+    // Adds a record through "Добавить" with the given hours and colour.
+    void add(TForm1& j, int operation, int hours, const QString& colour = "",
+             const QDate& date = QDate())
+    {
+        host.onShow<TForm11>([&, operation, hours, colour, date](TForm11& d) {
+            picked(d, operation, 2);
+            d.Edit6->setText(QString::number(hours));
+            d.Edit5->setText(colour);
+            if (date.isValid())
+                d.DTimeP->setDate(date);
+            d.Button1->click();
+        });
+        j.Button1->click();
+    }
+
+    QString cell(int day, int shift = 1)
+    {
+        const QDate today = QDate::currentDate();
+        return database.scalar(QString("select d%1 from accounts_dep.h_tabel where w_id=%2 and "
+                                       "smena=%3 and month=%4 and year=%5")
+                                   .arg(day)
+                                   .arg(worker)
+                                   .arg(shift)
+                                   .arg(today.month())
+                                   .arg(today.year()));
+    }
+
+    int worker = 0;
+    int product = 0;
+    int welding = 0;
+    int painting = 0;
+};
+
+TEST(RecordNumbers, RoundingAndNumberText)
+{
+    using namespace record_numbers;
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{10.5 * 2 * 1.5, "31,5"}, {10.5 * 1.2, "12,6"}, {1.03125, "1,0312"},
+                 {1.09375, "1,0938"},      {25.2, "25,2"},       {12, "12"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(roundTo4(c.value)), c.text) << c.value;
+    EXPECT_EQ(sqlNumberText(31.5), "31.5");
+    EXPECT_TRUE(isPaintOperation("кр-1; Покраска порошковая; Заготовки"));
+    EXPECT_FALSE(isPaintOperation("кр-1; Сварка; Заготовки"));
+}
+
+TEST_F(RecordTest, AddStoresTheRecordItsPriceAndTheTimesheetCell)
+{
+    logIn("1189", [&](TForm1& j) {
+        host.onShow<TForm11>([&](TForm11& d) {
+            EXPECT_EQ(d.windowTitle(), "Заведение новой позиции");
+            EXPECT_EQ(d.Edit4->text(), "0");
+            EXPECT_EQ(d.Edit6->text(), "0");
+            picked(d, welding, 10.5 * 2 * 1.5, "007");
+            d.Edit6->setText("8");
+            emit d.Edit3->editingFinished();
+            EXPECT_EQ(d.Edit7->text(), "31,5");
+            EXPECT_EQ(d.Edit9->text(), "220,5");
+            EXPECT_FALSE(d.Edit5->isEnabled());
+            d.Button1->click();
+            EXPECT_TRUE(d.SmenaIU->statementText().contains(", 31.5,007, 0, to_date('"));
+        });
+        j.Button1->click();
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(database.scalar("select cena || '/' || kol_vo || '/' || ok || '/' || color || "
+                                  "'/' || prize || '/' || id_doc || '/' || vvod::date from "
+                                  "accounts_dep.smena"),
+                  "31.5/7/no/0/0/0/" + QDate::currentDate().toString(Qt::ISODate));
+        EXPECT_EQ(j.DBGrid1->model()->rowCount(), 1);
+        EXPECT_EQ(cell(QDate::currentDate().day()), "8");
+        EXPECT_TRUE(forms().Form11->Edit1->text().isEmpty());
+
+        // A second record of the same worker, shift and day: the cell holds the day's total.
+        add(j, painting, 3, "007");
+        EXPECT_EQ(database.scalar("select count(*) from accounts_dep.h_tabel"), "1");
+        EXPECT_EQ(cell(QDate::currentDate().day()), "11");
+        EXPECT_EQ(database.scalar("select color from accounts_dep.smena where o_id=" +
+                                  QString::number(painting)),
+                  "7");
+    });
+}
+
+TEST_F(RecordTest, IncompleteRecordsAreRefusedAndNothingIsWritten)
+{
+    logIn("1189", [&](TForm1& j) {
+        const std::vector<std::function<void(TForm11&)>> breaks = {
+            [](TForm11& d) { d.Edit1->clear(); },
+            [](TForm11& d) { d.Edit3->setText(" "); },
+            [](TForm11& d) { d.Edit4->clear(); },
+            [](TForm11& d) { d.Edit6->clear(); },
+            [](TForm11& d) { d.w_id = 0; },
+            [](TForm11& d) { d.o_id = 0; },
+            [&](TForm11& d) {
+                picked(d, painting, 3);
+                d.Edit5->clear();
+            },
+        };
+        for (const auto& breakIt : breaks) {
+            host.messages.clear();
+            host.onShow<TForm11>([&](TForm11& d) {
+                picked(d, welding, 2);
+                breakIt(d);
+                d.Button1->click();
+                EXPECT_TRUE(d.isVisible());
+            });
+            j.Button1->click();
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, allFields);
+        }
+        EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"), "0");
+    });
+}
+
+TEST_F(RecordTest, OverlongNumbersGiveAConversionMessageAndWriteNothing)
+{
+    logIn("1189", [&](TForm1& j) {
+        for (QString hours : {"99999999999", "5"}) {
+            host.messages.clear();
+            host.onShow<TForm11>([&](TForm11& d) {
+                picked(d, welding, 2);
+                d.Edit6->setText(hours);
+                d.Edit4->setText(hours == "5" ? "70000" : "0");
+                d.Button1->click();
+            });
+            j.Button1->click();
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_TRUE(host.messages[0].text.contains("целым числом"))
+                << qPrintable(host.messages[0].text);
+        }
+        EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"), "0");
+    });
+}
+
+TEST_F(RecordTest, DuplicatesAreRefusedButAnotherColourIsNot)
+{
+    logIn("1189", [&](TForm1& j) {
+        add(j, painting, 4, "1");
+        add(j, painting, 4, "2");
+        EXPECT_TRUE(host.messages.empty());
+        add(j, painting, 4, "1");
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, duplicate);
+        EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"), "2");
+
+        // Editing a record is not its own duplicate, but may not become another's.
+        j.DBGrid1->datasetModel()->dataset().first();
+        host.messages.clear();
+        host.onShow<TForm11>([&](TForm11& d) {
+            EXPECT_EQ(d.windowTitle(), "Изменение данных о позиции");
+            EXPECT_TRUE(d.Edit5->isEnabled());
+            d.Edit6->setText("6");
+            d.Button1->click();
+            EXPECT_TRUE(host.messages.empty());
+        });
+        j.Button2->click();
+        host.onShow<TForm11>([&](TForm11& d) {
+            d.Edit5->setText(d.Edit5->text() == "1" ? "2" : "1");
+            d.Button1->click();
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, duplicate);
+        });
+        j.Button2->click();
+        EXPECT_EQ(database.scalar(
+                      "select string_agg(time::text, ',' order by color) from accounts_dep.smena"),
+                  "6,4");
+    });
+}
+
+TEST_F(RecordTest, EditPrefillsTheDialogAndKeepsTheRowNumber)
+{
+    const QDate today = QDate::currentDate();
+    const int second = plant::addWorker("Яковлев Я.Я.");
+    plant::addRecord({worker, product, welding, today, 1, 21, 10, 2, 8});
+    plant::addRecord({second, product, painting, today, 1, 3.3, 5, 0, 4, 7035});
+    logIn("1189", [&](TForm1& j) {
+        db::Dataset& list = forms().DataModule6->Smena1;
+        list.setRecNo(2);
+        host.onShow<TForm11>([&](TForm11& d) {
+            EXPECT_EQ(d.Edit1->text(), "Яковлев Я.Я.");
+            EXPECT_EQ(d.Edit2->text(), "КР-100; Покраска; Заготовки");
+            EXPECT_EQ(d.Edit3->text(), "5");
+            EXPECT_EQ(d.Edit5->text(), "7035");
+            EXPECT_EQ(d.Edit6->text(), "4");
+            EXPECT_EQ(d.Edit7->text(), "3,3");
+            EXPECT_EQ(d.Edit8->text(), "3");
+            EXPECT_EQ(d.Edit9->text(), "16,5");
+            EXPECT_EQ(d.w_id, second);
+            // Renamed so that it sorts first: the cursor still returns to row 2.
+            d.Button2->click();
+        });
+        j.Button2->click();
+        EXPECT_EQ(list.recNo(), 2);
+        EXPECT_FALSE(forms().DataModule6->Oper.active());
+        EXPECT_EQ(forms().DataModule6->Oper.filter(), "id=" + QString::number(painting));
+    });
+}
+
+TEST_F(RecordTest, MovingTheLastRecordToAnotherDayLeavesTheCursorOnTheLastRow)
+{
+    const QDate today = QDate::currentDate();
+    plant::addRecord({worker, product, welding, today, 1, 2, 1, 0, 1});
+    plant::addRecord({plant::addWorker("Яковлев Я.Я."), product, welding, today, 1, 2, 1, 0, 1});
+    logIn("1189", [&](TForm1& j) {
+        db::Dataset& list = forms().DataModule6->Smena1;
+        list.setRecNo(2);
+        host.onShow<TForm11>([&](TForm11& d) {
+            d.DTimeP->setDate(today.addDays(-1));
+            d.Button1->click();
+        });
+        j.Button2->click();
+        EXPECT_EQ(list.recordCount(), 1);
+        EXPECT_EQ(list.recNo(), 1);
+        EXPECT_EQ(database.scalar(
+                      "select count(*) from accounts_dep.smena where data = current_date - 1"),
+                  "1");
+    });
+}
+
+TEST_F(RecordTest, DeleteCorrectsTheTimesheetCellAndNoDeletesNothing)
+{
+    const QDate today = QDate::currentDate();
+    plant::addRecord({worker, product, welding, today, 1, 2, 1, 0, 8});
+    plant::addRecord({worker, product, painting, today, 1, 2, 1, 0, 3, 1});
+    database.exec(QString("insert into accounts_dep.h_tabel (w_id, smena, month, year, d%1) values "
+                          "(%2, 1, %3, %4, 11)")
+                      .arg(today.day())
+                      .arg(worker)
+                      .arg(today.month())
+                      .arg(today.year()));
+    logIn("1189", [&](TForm1& j) {
+        db::Dataset& list = forms().DataModule6->Smena1;
+        list.locate("time", 3);
+        host.answer(ui::No);
+        j.Button3->click();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, "Удалить позицию из списка?");
+        EXPECT_EQ(host.messages[0].caption, "Удаление");
+        EXPECT_EQ(host.messages[0].buttons, ui::Yes | ui::No);
+        EXPECT_EQ(list.recordCount(), 2);
+        EXPECT_EQ(list.recNo(), 1);
+        EXPECT_EQ(cell(today.day()), "11");
+
+        list.locate("time", 3);
+        host.answer(ui::Yes);
+        j.Button3->click();
+        EXPECT_EQ(cell(today.day()), "8");
+        host.answer(ui::Yes);
+        j.Button3->click();
+        EXPECT_EQ(cell(today.day()), "0");
+        EXPECT_EQ(list.recordCount(), 0);
+
+        // On an empty list the commands do nothing.
+        host.messages.clear();
+        j.Button3->click();
+        j.Button2->click();
+        j.DBGrid1DblClick();
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_TRUE(host.shown.size() == 1u); // only the journal itself
+    });
+}
+
+TEST_F(RecordTest, DoubleClickTogglesAcceptanceExceptForTheForeman)
+{
+    const QDate today = QDate::currentDate();
+    plant::addRecord({worker, product, welding, today, 1, 2, 1, 0, 8, 0, "да"});
+    const auto mark = [&] { return database.scalar("select ok from accounts_dep.smena"); };
+    logIn("fobelin", [&](TForm1& j) {
+        j.DBGrid1DblClick();
+        EXPECT_EQ(mark(), "да");
+    });
+    program.reset();
+    program = std::make_unique<Program>(QStringList{"shopclient", database.name(), "127.0.0.1"});
+    logIn("vurto", [&](TForm1& j) {
+        j.DBGrid1DblClick();
+        EXPECT_EQ(mark(), "no");
+        j.DBGrid1DblClick();
+        EXPECT_EQ(mark(), "ok");
+        j.DBGrid1DblClick();
+        EXPECT_EQ(mark(), "no");
+        EXPECT_EQ(j.DBGrid1->datasetModel()->index(0, 10).data().toString(), "no");
+    });
+}
+
+} // namespace
