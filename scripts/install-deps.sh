@@ -9,7 +9,7 @@ packages=(
   unixodbc unixodbc-dev odbc-postgresql libsqliteodbc sqlite3
   libxlsxwriter-dev libminizip-dev libgtest-dev libgmock-dev libbenchmark-dev
   postgresql postgresql-client
-  xdg-utils fonts-dejavu-core poppler-utils
+  xdg-utils fonts-dejavu-core qt6-translations-l10n poppler-utils
 )
 
 missing=()
