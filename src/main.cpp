@@ -3,6 +3,7 @@
 #include "platform/ui/guarded_application.h"
 
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char** argv)
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     Program program(app.arguments());
     if (!program.started())
         return 0;
-    program.showLogin();
+    // The login appears once the event loop runs, so that a version check
+    // that ends the program at once is obeyed.
+    QTimer::singleShot(0, &app, [&program] { program.showLogin(); });
     return app.exec();
 }

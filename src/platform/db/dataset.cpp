@@ -65,32 +65,6 @@ Dataset::Dataset(Connection& connection, QObject* parent) : QObject(parent), con
 {
 }
 
-void Dataset::setSql(const QStringList& lines)
-{
-    sql_ = lines;
-    params_.resetNames(parseParameters(statementText()).bindOrder);
-}
-
-QString Dataset::statementText() const
-{
-    return joinLines(sql_);
-}
-
-void Dataset::declareParam(const QString& name, ParamType type)
-{
-    params_.declare(name, type);
-}
-
-void Dataset::setParam(const QString& name, const QVariant& value)
-{
-    params_.setValue(name, value);
-}
-
-QVariant Dataset::param(const QString& name) const
-{
-    return params_.value(name);
-}
-
 void Dataset::setUpdateTable(const QString& table, const QString& keyField)
 {
     updateTable_ = table;
@@ -101,7 +75,7 @@ void Dataset::open()
 {
     if (active())
         return;
-    QSqlQuery query = connection_.run(statementText(), params_);
+    QSqlQuery query = connection_.run(statementText(), params());
     const QSqlRecord record = query.record();
     QStringList names;
     QVector<QMetaType> types;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/db/field.h"
-#include "platform/db/parameters.h"
 #include "platform/db/row_filter.h"
+#include "platform/db/statement.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -20,21 +20,12 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // A query whose rows are all loaded into the client when it opens (a static
 // cursor). Rows can be filtered and sorted on the client, walked with a
 // 1-based record number, and edited against one base table.
-class Dataset : public QObject
+class Dataset : public QObject, public Statement
 {
     Q_OBJECT
 
 public:
     explicit Dataset(Connection& connection, QObject* parent = nullptr);
-
-    // The statement as a list of lines; the text sent is every line followed by CR LF.
-    void setSql(const QStringList& lines);
-    const QStringList& sql() const { return sql_; }
-    QString statementText() const;
-
-    void declareParam(const QString& name, ParamType type);
-    void setParam(const QString& name, const QVariant& value);
-    QVariant param(const QString& name) const;
 
     // The table and key that append/edit/deleteRecord write to.
     void setUpdateTable(const QString& table, const QString& keyField = QStringLiteral("id"));
@@ -105,8 +96,6 @@ private:
     void postUpdate(const Row& row);
 
     Connection& connection_;
-    QStringList sql_;
-    Parameters params_;
     QString updateTable_;
     QString keyField_;
 
