@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "journal/journal_window.h"
+#include "reports/report_window.h"
 
 std::optional<Role> roleOfAccessCode(const QString& code)
 {
@@ -19,6 +20,7 @@ std::optional<Role> roleOfAccessCode(const QString& code)
 void applyRole(Role role, Forms& forms)
 {
     TForm1& journal = *forms.Form1;
+    TForm18& reports = *forms.Form18;
     const auto off = [](auto* control) { control->setEnabled(false); };
     switch (role) {
     case Role::ReadOnly:
@@ -39,13 +41,24 @@ void applyRole(Role role, Forms& forms)
         off(journal.Button3);
         off(journal.MenuReferences->menuAction());
         off(journal.MenuTimesheet);
+        off(reports.Button3);
+        off(reports.Button2);
+        off(reports.Button1);
+        off(reports.Button5);
         break;
     case Role::Storekeeper:
         off(journal.Button1);
         off(journal.Button2);
         off(journal.Button3);
+        off(reports.Button3);
+        off(reports.Button2);
+        off(reports.Button5);
+        off(reports.Button1);
         off(journal.MenuReferences->menuAction());
         off(journal.MenuTimesheet);
+        // The storekeeper prints finished goods only.
+        reports.RadioGroup1->setItemIndex(1);
+        off(reports.RadioGroup1);
         break;
     case Role::FullAccess:
         break;

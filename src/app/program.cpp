@@ -7,6 +7,11 @@
 #include "journal/journal_window.h"
 #include "journal/record_dialog.h"
 #include "platform/ui/host.h"
+#include "reports/detailed_product_report.h"
+#include "reports/detailed_worker_report.h"
+#include "reports/product_report.h"
+#include "reports/report_window.h"
+#include "reports/worker_report.h"
 
 Program::Program(const QStringList& arguments)
 {
@@ -29,6 +34,11 @@ Program::Program(const QStringList& arguments)
 void Program::createWindows()
 {
     create(forms().Form11);
+    create(forms().Form18);
+    create(forms().Form21);
+    create(forms().Form16);
+    create(forms().Form17);
+    create(forms().Form20);
 }
 
 Program::~Program()

@@ -6,6 +6,7 @@
 #include "app/version_check.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/wait_cursor.h"
+#include "reports/report_window.h"
 
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -138,6 +139,8 @@ void TForm1::buildMenu(QVBoxLayout* layout)
     MenuImport = bar->addAction(QStringLiteral("Импорт"));
     MenuImport->setVisible(false);
     connect(MenuExit, &QAction::triggered, this, &QDialog::reject);
+    ui::connectGuarded(MenuSummaryReports, &QAction::triggered, this,
+                       [] { forms().Form18->showForPeriod(previousMonth(QDate::currentDate())); });
     layout->setMenuBar(bar);
 }
 

@@ -1,0 +1,76 @@
+// The report window's product output export: the period's net output per product, kind of
+// operation, product kind and colour, written into a new spreadsheet.
+#include "journal/record_numbers.h"
+#include "platform/ui/wait_cursor.h"
+#include "reports/excel_channel.h"
+#include "reports/report_frame.h"
+#include "reports/report_window.h"
+
+namespace
+{
+
+// The kind of operation, with the colour for painted products.
+QString operationText(const QString& vid, int colour)
+{
+    if (colour <= 0)
+        return vid;
+    if (colour == 1)
+        return vid + QStringLiteral(" (грунт)");
+    return vid + QStringLiteral(" (цвет: %1)").arg(colour);
+}
+
+QString decimalText(const db::Field& field)
+{
+    return field.isNull() ? QString() : record_numbers::numberText(field.asFloat());
+}
+
+QString wholeText(const db::Field& field)
+{
+    return field.isNull() ? QString() : QString::number(field.asInteger());
+}
+
+// The spreadsheet line of the query's current row.
+QStringList outputLine(db::Dataset& query)
+{
+    const auto field = [&query](const char* name) { return query.fieldByName(name); };
+    return {
+        field("nom").asString(),
+        operationText(field("vid").asString(), field("color").asInteger()),
+        reports::frame::productKindText(field("naimen").asInteger()),
+        decimalText(field("mass")),
+        wholeText(field("kolvo")),
+    };
+}
+
+void writeLine(int row, const QStringList& cells)
+{
+    for (int column = 1; column <= cells.size(); ++column)
+        reports::WriteExcelCell(1, column, row, cells[column - 1]);
+}
+
+} // namespace
+
+void TForm18::Button5Click()
+{
+    ui::WaitCursor hourglass;
+    openForPeriod(XLS_Rep);
+    if (reports::OpenExcel(QStringLiteral("Выпуск продукции")) == -1) {
+        XLS_Rep.close();
+        return;
+    }
+    const int count = XLS_Rep.recordCount();
+    const auto showProgress = [&](int written) {
+        Button5->setText(QStringLiteral("Excel (%1 из %2)").arg(written).arg(count));
+    };
+    showProgress(0);
+    writeLine(1, {QStringLiteral("Наименование"), QStringLiteral("Операция"),
+                  QStringLiteral("Вид продукции"), QStringLiteral("Коробки"),
+                  QStringLiteral("Кол-во")});
+    int written = 0;
+    for (XLS_Rep.first(); !XLS_Rep.eof(); XLS_Rep.next()) {
+        writeLine(written + 2, outputLine(XLS_Rep));
+        showProgress(++written);
+    }
+    reports::SetExcelVisible(true);
+    XLS_Rep.close();
+}

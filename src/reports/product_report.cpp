@@ -1,0 +1,51 @@
+#include "reports/product_report.h"
+
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "reports/report_frame.h"
+
+using namespace reports::frame;
+
+namespace
+{
+
+const Column kindColumn{0, 40};
+const Column vidColumn{40, 45};
+const Column colourColumn{85, 30};
+const Column massColumn{115, 35};
+const Column kolvoColumn{150, 40};
+
+} // namespace
+
+TForm17::TForm17() : t_Report(forms().DataModule6->ADO_DB)
+{
+    setPeriodQuery(
+        t_Report,
+        {QStringLiteral("select sum(smena.kol_vo-smena.brak)::numeric as kolvo, vid_oper.vid,"),
+         QStringLiteral("izdel.nom, oper.naimen, color,  "
+                        "round((izdel.massa*sum(smena.kol_vo-smena.brak))::numeric,2) as mass"),
+         QStringLiteral("from accounts_dep.smena,accounts_dep.izdel,accounts_dep.vid_oper, "
+                        "accounts_dep.oper where izdel.id=smena.i_id and vid_oper.id=oper.vid"),
+         QStringLiteral("and oper.id=smena.o_id and smena.data<:data2 and smena.data>=:data1 "),
+         QStringLiteral("group by izdel.nom,color, oper.naimen, vid_oper.vid, izdel.massa order "
+                        "by izdel.nom")});
+}
+
+report::ReportDefinition TForm17::definition() const
+{
+    const DetailCells cell(9);
+    return framedReport(
+        {Title,
+         {{massColumn, QStringLiteral("Коробки")}, {kolvoColumn, QStringLiteral("Количество")}}},
+        {group(QStringLiteral("nom"), groupFill,
+               {footerTotal(massColumn, QStringLiteral("mass")),
+                footerTotal(kolvoColumn, QStringLiteral("kolvo"))})},
+        report::Band{cell.heightMm(),
+                     {cell.text(kindColumn, kindText), cell.text(vidColumn, QStringLiteral("vid")),
+                      cell.text(colourColumn, colourSuffix),
+                      cell.number(massColumn, QStringLiteral("mass")),
+                      cell.number(kolvoColumn, QStringLiteral("kolvo"))},
+                     {}},
+        {grandTotal(massColumn, QStringLiteral("mass"), QStringLiteral("#0")),
+         grandTotal(kolvoColumn, QStringLiteral("kolvo"))});
+}

@@ -1,0 +1,141 @@
+#include "plant_fixture.h"
+#include "report_window_fixture.h"
+#include "reports/excel_channel.h"
+#include "xlsx_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+using testing::UnorderedElementsAre;
+
+namespace
+{
+
+// Exports go into a documents folder of the test's own; the spreadsheet program is not
+// started, the file it would open is remembered.
+class ProductOutputExportTest : public ReportWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowTest::SetUp();
+        ASSERT_TRUE(home.isValid());
+        savedHome = qgetenv("HOME");
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+        reports::setExcelOpener([this](const QString& path) {
+            opened.push_back(path);
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        reports::setExcelOpener({});
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        ReportWindowTest::TearDown();
+    }
+
+    // Presses the export button and reads back the workbook it opened.
+    xlsx_test::ReadWorkbook exportOutput()
+    {
+        const size_t before = opened.size();
+        window->Button5->click();
+        EXPECT_FALSE(window->XLS_Rep.active());
+        if (opened.size() != before + 1)
+            throw std::runtime_error("no workbook was opened");
+        return xlsx_test::ReadWorkbook(opened.back());
+    }
+
+    // A row of the sheet as text, numbers in their shortest form ("2.5").
+    static QStringList sheetRow(const xlsx_test::ReadWorkbook& book, int row)
+    {
+        QStringList cells;
+        for (int column = 1; column <= 5; ++column)
+            cells.append(book.isNumber(row, column)
+                             ? QString::number(book.cellNumber(row, column), 'g', 15)
+                             : book.cellText(row, column));
+        return cells;
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
+    QByteArray savedConfig;
+    std::vector<QString> opened;
+};
+
+const QStringList headings{"Наименование", "Операция", "Вид продукции", "Коробки", "Кол-во"};
+
+TEST_F(ProductOutputExportTest, WritesOneLinePerProductKindAndColourWithBoxesAsNumbers)
+{
+    addFebruary2021();
+    choose(february, march);
+    const xlsx_test::ReadWorkbook book = exportOutput();
+
+    EXPECT_EQ(window->Button5->text(), "Excel (4 из 4)");
+    ASSERT_EQ(book.rowCount(), 5);
+    EXPECT_EQ(sheetRow(book, 1), headings);
+    EXPECT_EQ(sheetRow(book, 2), (QStringList{"ЗГ-7", "Сварка", "Заготовки", "10", "5"}));
+    EXPECT_THAT(
+        (QList<QStringList>{sheetRow(book, 3), sheetRow(book, 4), sheetRow(book, 5)}),
+        UnorderedElementsAre(
+            QStringList{"КР-100", "Сварка", "Готовая продукция", "2.5", "10"},
+            QStringList{"КР-100", "Покраска (грунт)", "Готовая продукция", "1", "4"},
+            QStringList{"КР-100", "Покраска (цвет: 7035)", "Готовая продукция", "1.25", "5"}));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ProductOutputExportTest, TheKindChoiceAndThePeriodDecideWhatIsCounted)
+{
+    addFebruary2021();
+    choose(february, march, 2);
+    xlsx_test::ReadWorkbook blanks = exportOutput();
+    EXPECT_EQ(window->Button5->text(), "Excel (1 из 1)");
+    ASSERT_EQ(blanks.rowCount(), 2);
+    EXPECT_EQ(blanks.cellText(2, 3), "Заготовки");
+
+    choose(march.addDays(1), march.addDays(1));
+    const xlsx_test::ReadWorkbook empty = exportOutput();
+    EXPECT_EQ(window->Button5->text(), "Excel (0 из 0)");
+    EXPECT_EQ(empty.rowCount(), 1);
+    EXPECT_EQ(sheetRow(empty, 1), headings);
+}
+
+TEST_F(ProductOutputExportTest, CaptionCountsEveryLineWritten)
+{
+    const int worker = plant::addWorker("Сидоров С.С.");
+    const int product = plant::addProduct("КР-200", 0.25);
+    const int painting = plant::addOperation(product, plant::addKind("Покраска"), 0, {1});
+    for (int colour = 2; colour < 42; ++colour)
+        plant::addRecord({worker, product, painting, february, 1, 1, 10, 0, 1, colour});
+    choose(february, march);
+    const xlsx_test::ReadWorkbook book = exportOutput();
+
+    EXPECT_EQ(window->Button5->text(), "Excel (40 из 40)");
+    EXPECT_EQ(book.rowCount(), 41);
+    EXPECT_EQ(book.cellNumber(41, 4), 2.5);
+}
+
+TEST_F(ProductOutputExportTest, NoWorkbookMeansNothingWrittenAndTheCaptionKept)
+{
+    addFebruary2021();
+    choose(february, march);
+    exportOutput();
+    // A plain file where the documents folder belongs: no workbook can be made.
+    QDir(home.filePath("Documents")).removeRecursively();
+    QFile blocker(home.filePath("Documents"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+
+    window->Button5->click();
+
+    EXPECT_EQ(window->Button5->text(), "Excel (4 из 4)");
+    EXPECT_FALSE(window->XLS_Rep.active());
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(host.texts(), std::vector<QString>{"Ошибка открытия файла Microsoft Excel."});
+}
+
+} // namespace

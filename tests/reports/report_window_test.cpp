@@ -1,0 +1,74 @@
+#include "journal/journal_window.h"
+#include "report_window_fixture.h"
+#include "reports/detailed_product_report.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(PreviousMonth, RunsFromTheFirstOfTheMonthBeforeToTheFirstOfThisOne)
+{
+    struct Case {
+        QDate today, from, to;
+    };
+    const Case cases[] = {
+        {{2024, 1, 15}, {2023, 12, 1}, {2024, 1, 1}},
+        {{2024, 3, 31}, {2024, 2, 1}, {2024, 3, 1}},
+        {{2024, 3, 1}, {2024, 2, 1}, {2024, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        const ReportPeriod period = previousMonth(c.today);
+        EXPECT_EQ(period.from, c.from) << qPrintable(c.today.toString());
+        EXPECT_EQ(period.to, c.to) << qPrintable(c.today.toString());
+    }
+}
+
+// What the report window lets each role use.
+struct RoleCase {
+    QString code;
+    bool byWorker, byProduct, detailedByWorker, detailedByProduct, excel, kindGroup;
+    int kind;
+};
+
+TEST_F(ReportWindowTest, EachRoleOpensTheWindowOnThePreviousMonthWithItsSwitches)
+{
+    const RoleCase cases[] = {
+        {"pekryl", true, true, true, true, true, true, 0},
+        {"fobelin", false, false, false, true, false, true, 0},
+        {"vurto", false, false, false, true, false, false, 1},
+        {"1189", true, true, true, true, true, true, 0},
+    };
+    const ReportPeriod expected = previousMonth(QDate::currentDate());
+    for (const RoleCase& c : cases) {
+        program.reset();
+        program =
+            std::make_unique<Program>(QStringList{"shopclient", database.name(), "127.0.0.1"});
+        bool shown = false;
+        host.onShow<TForm18>([&](TForm18& w) {
+            shown = true;
+            EXPECT_EQ(w.windowTitle(), "Отчеты");
+            EXPECT_EQ(w.DateTimePicker1->date(), expected.from);
+            EXPECT_EQ(w.DateTimePicker2->date(), expected.to);
+            EXPECT_EQ(w.Button1->isEnabled(), c.byWorker) << qPrintable(c.code);
+            EXPECT_EQ(w.Button2->isEnabled(), c.byProduct) << qPrintable(c.code);
+            EXPECT_EQ(w.Button3->isEnabled(), c.detailedByWorker) << qPrintable(c.code);
+            EXPECT_EQ(w.Button4->isEnabled(), c.detailedByProduct) << qPrintable(c.code);
+            EXPECT_EQ(w.Button5->isEnabled(), c.excel) << qPrintable(c.code);
+            EXPECT_EQ(w.RadioGroup1->isEnabled(), c.kindGroup) << qPrintable(c.code);
+            EXPECT_EQ(w.RadioGroup1->itemIndex(), c.kind) << qPrintable(c.code);
+            EXPECT_TRUE(w.Button6->isEnabled());
+            // The detailed product report, open to every role, prints the kind chosen.
+            w.Button4->click();
+            EXPECT_EQ(forms().Form21->i_Report.filtered(), c.kind != 0) << qPrintable(c.code);
+            QTest::keyClick(&w, Qt::Key_Escape);
+            EXPECT_FALSE(w.isVisible()) << "Esc closes the window";
+        });
+        logIn(c.code, [](TForm1& journal) { journal.MenuSummaryReports->trigger(); });
+        EXPECT_TRUE(shown) << qPrintable(c.code);
+        EXPECT_TRUE(host.messages.empty()) << qPrintable(c.code);
+    }
+}
+
+} // namespace
