@@ -9,13 +9,13 @@ using namespace reports::frame;
 namespace
 {
 
-const Column markaColumn{0, 40};
-const Column vidColumn{40, 35};
-const Column colourColumn{75, 12};
-const Column kindColumn{87, 33};
-const Column brkColumn{120, 15};
-const Column massColumn{135, 20};
-const Column kolvoColumn{155, 15};
+const Column markaColumn{0, 33};
+const Column vidColumn{33, 34};
+const Column colourColumn{67, 16};
+const Column kindColumn{83, 37};
+const Column brkColumn{120, 14};
+const Column massColumn{134, 20};
+const Column kolvoColumn{154, 16};
 const Column summaColumn{170, 20};
 
 } // namespace
@@ -55,7 +55,7 @@ report::ReportDefinition TForm21::definition() const
         report::Band{cell.heightMm(),
                      {cell.text(markaColumn, QStringLiteral("marka")),
                       cell.text(vidColumn, QStringLiteral("vid")),
-                      cell.number(colourColumn, QStringLiteral("color")),
+                      cell.centred(colourColumn, QStringLiteral("color")),
                       cell.text(kindColumn, kindText),
                       cell.number(brkColumn, QStringLiteral("brk")),
                       cell.number(massColumn, QStringLiteral("mass")),

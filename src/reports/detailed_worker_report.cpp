@@ -9,13 +9,13 @@ using namespace reports::frame;
 namespace
 {
 
-const Column markaColumn{0, 45};
-const Column vidColumn{45, 40};
-const Column colourColumn{85, 15};
-const Column kindColumn{100, 35};
-const Column brkColumn{135, 15};
-const Column kolvoColumn{150, 20};
-const Column summaColumn{170, 20};
+const Column markaColumn{0, 40};
+const Column vidColumn{40, 38};
+const Column colourColumn{78, 14};
+const Column kindColumn{92, 33};
+const Column brkColumn{125, 15};
+const Column kolvoColumn{140, 25};
+const Column summaColumn{165, 25};
 
 } // namespace
 
@@ -56,7 +56,7 @@ report::ReportDefinition TForm20::definition() const
                         report::Band{cell.heightMm(),
                                      {cell.text(markaColumn, QStringLiteral("marka")),
                                       cell.text(vidColumn, QStringLiteral("vid")),
-                                      cell.number(colourColumn, QStringLiteral("color")),
+                                      cell.centred(colourColumn, QStringLiteral("color")),
                                       cell.text(kindColumn, kindText),
                                       cell.number(brkColumn, QStringLiteral("brk")),
                                       cell.number(kolvoColumn, QStringLiteral("kolvo")),

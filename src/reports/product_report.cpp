@@ -10,8 +10,8 @@ namespace
 {
 
 const Column kindColumn{0, 40};
-const Column vidColumn{40, 45};
-const Column colourColumn{85, 30};
+const Column vidColumn{40, 35};
+const Column colourColumn{75, 40};
 const Column massColumn{115, 35};
 const Column kolvoColumn{150, 40};
 

@@ -107,6 +107,11 @@ report::Item DetailCells::number(const Column& column, const QString& field,
     return report::field(rectOf(column, heightMm()), field, numberStyle(style_), mask);
 }
 
+report::Item DetailCells::centred(const Column& column, const QString& field) const
+{
+    return report::field(rectOf(column, heightMm()), field, style_.aligned(Qt::AlignHCenter));
+}
+
 report::Group group(const QString& field, const QColor& fill, QList<report::Item> footerTotals)
 {
     const report::Band header{groupHeightMm,

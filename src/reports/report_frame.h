@@ -37,6 +37,7 @@ public:
     report::Item text(const Column& column, const QString& field) const;
     report::Item text(const Column& column, report::RowFunction function) const;
     report::Item number(const Column& column, const QString& field, const QString& mask = {}) const;
+    report::Item centred(const Column& column, const QString& field) const;
 
 private:
     report::Style style_;
