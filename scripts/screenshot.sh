@@ -25,6 +25,8 @@ sleep 1
 program=$!
 sleep 3
 if [ -n "$code" ]; then
+  # No window manager here: give the login window the keyboard by hand.
+  xdotool search --onlyvisible --name "Авторизация" windowfocus --sync
   xdotool type --delay 50 "$code"
   xdotool key Return
   sleep 3

@@ -89,12 +89,11 @@ TEST_F(JournalTest, DayOffFollowsTheRulesOfLoadingAndOfDateChanges)
         pick(saturday);
         EXPECT_TRUE(j.CheckBox1->isChecked());
         EXPECT_TRUE(j.CheckBox1->font().bold());
-        EXPECT_EQ(j.CheckBox1->palette().color(QPalette::Window), QColor(255, 0, 0));
+        EXPECT_EQ(j.CheckBox1->styleSheet(), "background-color: #ff0000");
         pick(monday);
         EXPECT_FALSE(j.CheckBox1->isChecked());
         EXPECT_FALSE(j.CheckBox1->font().bold());
-        EXPECT_EQ(j.CheckBox1->palette().color(QPalette::Window),
-                  QPalette().color(QPalette::Button));
+        EXPECT_EQ(j.CheckBox1->styleSheet(), "");
 
         // Loading the day only ever checks the box: a Sunday's check survives a return.
         pick(sunday);
@@ -123,7 +122,8 @@ TEST_F(JournalTest, SwitchingShiftsShowsAnotherOpenQueryWithoutReading)
         EXPECT_EQ(j.CurrentSmena, 4);
         EXPECT_EQ(j.DBGrid1->model()->rowCount(), 2);
         EXPECT_TRUE(j.RadioButton4->font().bold());
-        EXPECT_EQ(j.RadioButton4->palette().color(QPalette::Window), QColor(0, 128, 0));
+        EXPECT_EQ(j.RadioButton4->styleSheet(), "background-color: #008000");
+        EXPECT_EQ(j.RadioButton1->styleSheet(), "");
         EXPECT_FALSE(j.RadioButton1->font().bold());
         j.Button4->click();
         EXPECT_EQ(j.DBGrid1->model()->rowCount(), 3);

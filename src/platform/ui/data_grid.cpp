@@ -14,6 +14,10 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The column widths are those of the plant's workstations, laid out for a small font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QPalette keep = palette();
