@@ -12,6 +12,8 @@
 #include "reports/product_report.h"
 #include "reports/report_window.h"
 #include "reports/worker_report.h"
+#include "timesheet/timesheet_printout.h"
+#include "timesheet/timesheet_window.h"
 
 Program::Program(const QStringList& arguments)
 {
@@ -35,7 +37,9 @@ void Program::createWindows()
 {
     create(forms().Form11);
     create(forms().Form18);
+    create(forms().Form19);
     create(forms().Form21);
+    create(forms().Form15);
     create(forms().Form16);
     create(forms().Form17);
     create(forms().Form20);

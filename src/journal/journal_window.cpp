@@ -7,6 +7,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/wait_cursor.h"
 #include "reports/report_window.h"
+#include "timesheet/timesheet_window.h"
 
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -141,6 +142,8 @@ void TForm1::buildMenu(QVBoxLayout* layout)
     connect(MenuExit, &QAction::triggered, this, &QDialog::reject);
     ui::connectGuarded(MenuSummaryReports, &QAction::triggered, this,
                        [] { forms().Form18->showForPeriod(previousMonth(QDate::currentDate())); });
+    ui::connectGuarded(MenuTimesheet, &QAction::triggered, this,
+                       [this] { forms().Form19->showForMonthOf(DateTimePicker1->date()); });
     layout->setMenuBar(bar);
 }
 

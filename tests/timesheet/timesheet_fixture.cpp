@@ -1,0 +1,52 @@
+#include "timesheet_fixture.h"
+
+#include "journal/journal_window.h"
+
+void TimesheetTest::openTimesheet(const QDate& date, std::function<void(TForm19&)> script)
+{
+    logIn("1189", [&](TForm1& journal) { openFromJournal(journal, date, script); });
+}
+
+void TimesheetTest::openFromJournal(TForm1& journal, const QDate& date,
+                                    std::function<void(TForm19&)> script)
+{
+    host.onShow<TForm19>(std::move(script));
+    journal.DateTimePicker1->setDate(date);
+    journal.MenuTimesheet->trigger();
+}
+
+void TimesheetTest::addTimesheetRow(int workerId, int shift, int month, int year,
+                                    const std::map<int, int>& hours)
+{
+    QString columns;
+    QString values;
+    for (const auto& [day, value] : hours) {
+        columns += QStringLiteral(", d%1").arg(day);
+        values += QStringLiteral(", %1").arg(value);
+    }
+    database.exec(QStringLiteral("insert into accounts_dep.h_tabel (w_id, smena, month, year%1) "
+                                 "values (%2, %3, %4, %5%6)")
+                      .arg(columns)
+                      .arg(workerId)
+                      .arg(shift)
+                      .arg(month)
+                      .arg(year)
+                      .arg(values));
+}
+
+QString TimesheetTest::monthRows(int month, int year)
+{
+    QString days;
+    for (int day = 1; day <= 31; ++day)
+        days += QStringLiteral("%1h.d%2").arg(day == 1 ? "" : ", ").arg(day);
+    return database.scalar(
+        QStringLiteral(
+            "select string_agg(line, '; ' order by w_id, smena) from (select h.w_id, h.smena, "
+            "h.w_id || '/' || h.smena || ':' || coalesce(string_agg(c.day || '=' || c.hours, ',' "
+            "order by c.day) filter (where c.hours <> 0), '') as line from accounts_dep.h_tabel "
+            "h, unnest(array[%1]) with ordinality as c(hours, day) where h.month = %2 and "
+            "h.year = %3 group by h.id, h.w_id, h.smena) as rows")
+            .arg(days)
+            .arg(month)
+            .arg(year));
+}
