@@ -1,0 +1,20 @@
+-- The number of time sheet cells that differ from the hours of the records of
+-- their worker, shift and day; cells of days without records must read 0.
+WITH record_hours AS (
+    SELECT w_id, smena::integer AS smena, extract(year FROM data)::integer AS year,
+           extract(month FROM data)::integer AS month, extract(day FROM data)::integer AS day,
+           sum(time) AS hours
+    FROM accounts_dep.smena
+    GROUP BY 1, 2, 3, 4, 5
+), cells AS (
+    SELECT h.w_id, h.smena, h.year, h.month, d.day::integer AS day, d.hours
+    FROM accounts_dep.h_tabel h
+    CROSS JOIN LATERAL unnest(ARRAY[d1, d2, d3, d4, d5, d6, d7, d8, d9, d10, d11,
+                                      d12, d13, d14, d15, d16, d17, d18, d19, d20, d21, d22,
+                                      d23, d24, d25, d26, d27, d28, d29, d30, d31])
+        WITH ORDINALITY AS d(hours, day)
+)
+SELECT count(*)
+FROM cells c
+FULL JOIN record_hours r USING (w_id, smena, year, month, day)
+WHERE coalesce(c.hours, 0) <> coalesce(r.hours, 0);

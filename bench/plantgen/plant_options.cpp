@@ -1,0 +1,106 @@
+#include "plant_options.h"
+
+#include "catalogue.h"
+
+#include <QCommandLineParser>
+#include <stdexcept>
+
+namespace
+{
+
+// Bumped whenever the generator's output changes for the same options, so a
+// database made by an older generator is not taken for a current one.
+constexpr int generatorVersion = 1;
+
+int positiveNumber(const QCommandLineParser& parser, const QString& name, int fallback)
+{
+    if (!parser.isSet(name))
+        return fallback;
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value <= 0)
+        throw std::invalid_argument("--" + name.toStdString() + " needs a positive whole number");
+    return value;
+}
+
+} // namespace
+
+void PlantOptions::validate() const
+{
+    const int capacity = products * catalogue::kindCount() * 2;
+    if (operations > capacity)
+        throw std::invalid_argument("at most " + std::to_string(capacity) + " operations fit " +
+                                    std::to_string(products) + " products");
+    if (operations < catalogue::kindCount())
+        throw std::invalid_argument("every kind of operation needs an operation: at least " +
+                                    std::to_string(catalogue::kindCount()) + " operations");
+    if (workingSaturdays < 0 || workingSaturdays > 5)
+        throw std::invalid_argument("--saturdays is 0 to 5");
+    if (!firstMonth.isValid() || firstMonth.day() != 1)
+        throw std::invalid_argument("--from is a month, YYYY-MM");
+}
+
+QString PlantOptions::describe() const
+{
+    return QStringLiteral("plantgen v%1 workers=%2 products=%3 operations=%4 from=%5 months=%6 "
+                          "saturdays=%7 seed=%8")
+        .arg(generatorVersion)
+        .arg(workers)
+        .arg(products)
+        .arg(operations)
+        .arg(firstMonth.toString(QStringLiteral("yyyy-MM")))
+        .arg(months)
+        .arg(workingSaturdays)
+        .arg(seed);
+}
+
+PlantCommand parsePlantCommand(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Writes a plant-size database load (COPY blocks for psql) to standard output:\n"
+        "directory rows, products, kinds of operation, operations with piece-rate steps,\n"
+        "production records of every shift and the matching time sheets.\n"
+        "Load it into a database made from sql/schema.sql, e.g. with bench/plant-db.sh.");
+    parser.addHelpOption();
+    const PlantOptions defaults;
+    auto option = [&](const QString& name, const QString& text, const QString& fallback) {
+        parser.addOption({name, text + " (default " + fallback + ")", QStringLiteral("n")});
+    };
+    option("workers", "workers in the directory", QString::number(defaults.workers));
+    option("products", "products", QString::number(defaults.products));
+    option("operations", "operations, each with 1 to 3 piece-rate steps",
+           QString::number(defaults.operations));
+    option("years", "years of production records", QString::number(defaults.months / 12));
+    option("months", "months of production records, instead of --years", "none");
+    option("saturdays", "working Saturdays per month, 0 to 5",
+           QString::number(defaults.workingSaturdays));
+    option("seed", "seed of the random choices", QString::number(defaults.seed));
+    parser.addOption({"from", "the first month, YYYY-MM (default 2020-01)", "month"});
+    parser.addOption({"describe", "print the one-line description of the options and stop"});
+    parser.process(arguments);
+    if (!parser.positionalArguments().isEmpty())
+        throw std::invalid_argument("unexpected argument " +
+                                    parser.positionalArguments().first().toStdString());
+
+    PlantCommand command;
+    PlantOptions& o = command.options;
+    o.workers = positiveNumber(parser, "workers", defaults.workers);
+    o.products = positiveNumber(parser, "products", defaults.products);
+    o.operations = positiveNumber(parser, "operations", defaults.operations);
+    o.months = parser.isSet("months") ? positiveNumber(parser, "months", 0)
+                                      : 12 * positiveNumber(parser, "years", defaults.months / 12);
+    o.seed = static_cast<std::uint64_t>(positiveNumber(parser, "seed", 1));
+    if (parser.isSet("saturdays")) {
+        bool ok = false;
+        o.workingSaturdays = parser.value("saturdays").toInt(&ok);
+        if (!ok)
+            throw std::invalid_argument("--saturdays needs a whole number");
+    }
+    if (parser.isSet("from"))
+        o.firstMonth =
+            QDate::fromString(parser.value("from") + "-01", QStringLiteral("yyyy-MM-dd"));
+    o.validate();
+    command.describeOnly = parser.isSet("describe");
+    return command;
+}
