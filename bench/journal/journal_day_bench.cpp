@@ -4,6 +4,7 @@
 // queries reading every value), in the same process and run.
 #include "app/data_module.h"
 #include "app/shared_statements.h"
+#include "command_line.h"
 #include "harness.h"
 #include "platform/db/error.h"
 #include "platform/db/parameters.h"
@@ -112,13 +113,8 @@ Settings parseSettings(const QCoreApplication& app)
     parser.addOption({"rounds", "measured rounds (default 100)", "n"});
     parser.process(app);
     Settings settings;
-    if (parser.isSet("day")) {
-        settings.day = QDate::fromString(parser.value("day"), Qt::ISODate);
-        if (!settings.day.isValid())
-            throw std::invalid_argument("--day needs a date, YYYY-MM-DD");
-    }
-    if (parser.isSet("rounds"))
-        settings.rounds = std::max(1, parser.value("rounds").toInt());
+    settings.day = bench::dayOption(parser, "day");
+    settings.rounds = bench::countOption(parser, "rounds", settings.rounds);
     return settings;
 }
 
@@ -127,7 +123,7 @@ Settings parseSettings(const QCoreApplication& app)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    try {
+    return bench::runProgram([&] {
         Settings settings = parseSettings(app);
         TDataModule6 dataModule;
         dataModule.ADO_DB.open(bench::connectionString(bench::plantDatabase()));
@@ -158,10 +154,5 @@ int main(int argc, char* argv[])
         std::printf("  peak resident memory (VmHWM)       %.1f MiB   target < %.0f: %s\n", peak,
                     targetPeakMib, peak < targetPeakMib ? "met" : "MISSED");
         return 0;
-    } catch (const db::Error& error) {
-        std::fprintf(stderr, "bench_journal_day: %s\n", qPrintable(error.message()));
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench_journal_day: %s\n", error.what());
-    }
-    return 2;
+    });
 }

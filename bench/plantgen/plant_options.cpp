@@ -1,6 +1,7 @@
 #include "plant_options.h"
 
 #include "catalogue.h"
+#include "command_line.h"
 
 #include <QCommandLineParser>
 #include <stdexcept>
@@ -11,17 +12,6 @@ namespace
 // Bumped whenever the generator's output changes for the same options, so a
 // database made by an older generator is not taken for a current one.
 constexpr int generatorVersion = 1;
-
-int positiveNumber(const QCommandLineParser& parser, const QString& name, int fallback)
-{
-    if (!parser.isSet(name))
-        return fallback;
-    bool ok = false;
-    const int value = parser.value(name).toInt(&ok);
-    if (!ok || value <= 0)
-        throw std::invalid_argument("--" + name.toStdString() + " needs a positive whole number");
-    return value;
-}
 
 } // namespace
 
@@ -85,12 +75,12 @@ PlantCommand parsePlantCommand(const QStringList& arguments)
 
     PlantCommand command;
     PlantOptions& o = command.options;
-    o.workers = positiveNumber(parser, "workers", defaults.workers);
-    o.products = positiveNumber(parser, "products", defaults.products);
-    o.operations = positiveNumber(parser, "operations", defaults.operations);
-    o.months = parser.isSet("months") ? positiveNumber(parser, "months", 0)
-                                      : 12 * positiveNumber(parser, "years", defaults.months / 12);
-    o.seed = static_cast<std::uint64_t>(positiveNumber(parser, "seed", 1));
+    o.workers = bench::countOption(parser, "workers", defaults.workers);
+    o.products = bench::countOption(parser, "products", defaults.products);
+    o.operations = bench::countOption(parser, "operations", defaults.operations);
+    o.months = bench::countOption(parser, "months",
+                                  12 * bench::countOption(parser, "years", defaults.months / 12));
+    o.seed = static_cast<std::uint64_t>(bench::countOption(parser, "seed", 1));
     if (parser.isSet("saturdays")) {
         bool ok = false;
         o.workingSaturdays = parser.value("saturdays").toInt(&ok);
@@ -98,8 +88,7 @@ PlantCommand parsePlantCommand(const QStringList& arguments)
             throw std::invalid_argument("--saturdays needs a whole number");
     }
     if (parser.isSet("from"))
-        o.firstMonth =
-            QDate::fromString(parser.value("from") + "-01", QStringLiteral("yyyy-MM-dd"));
+        o.firstMonth = bench::monthOption(parser, "from");
     o.validate();
     command.describeOnly = parser.isSet("describe");
     return command;
