@@ -7,6 +7,15 @@
 #include "journal/journal_window.h"
 #include "journal/record_dialog.h"
 #include "platform/ui/host.h"
+#include "refdata/kind_editor.h"
+#include "refdata/kind_list.h"
+#include "refdata/operation_editor.h"
+#include "refdata/operation_list.h"
+#include "refdata/product_editor.h"
+#include "refdata/product_list.h"
+#include "refdata/steps_editor.h"
+#include "refdata/worker_editor.h"
+#include "refdata/worker_list.h"
 #include "reports/detailed_product_report.h"
 #include "reports/detailed_worker_report.h"
 #include "reports/product_report.h"
@@ -35,6 +44,14 @@ Program::Program(const QStringList& arguments)
 // database while being created, except the piece-rate steps editor.
 void Program::createWindows()
 {
+    create(forms().Form2);
+    create(forms().Form3);
+    create(forms().Form4);
+    create(forms().Form5);
+    create(forms().Form7);
+    create(forms().Form8);
+    create(forms().Form9);
+    create(forms().Form10);
     create(forms().Form11);
     create(forms().Form18);
     create(forms().Form19);
@@ -43,6 +60,7 @@ void Program::createWindows()
     create(forms().Form16);
     create(forms().Form17);
     create(forms().Form20);
+    create(forms().Form22);
 }
 
 Program::~Program()

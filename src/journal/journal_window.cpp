@@ -6,6 +6,9 @@
 #include "app/version_check.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/wait_cursor.h"
+#include "refdata/kind_list.h"
+#include "refdata/operation_list.h"
+#include "refdata/worker_list.h"
 #include "reports/report_window.h"
 #include "timesheet/timesheet_window.h"
 
@@ -140,6 +143,12 @@ void TForm1::buildMenu(QVBoxLayout* layout)
     MenuImport = bar->addAction(QStringLiteral("Импорт"));
     MenuImport->setVisible(false);
     connect(MenuExit, &QAction::triggered, this, &QDialog::reject);
+    ui::connectGuarded(MenuWorkers, &QAction::triggered, this,
+                       [] { forms().Form5->showManaging(); });
+    ui::connectGuarded(MenuPrices, &QAction::triggered, this,
+                       [] { forms().Form4->showManaging(); });
+    ui::connectGuarded(MenuOperationKinds, &QAction::triggered, this,
+                       [] { forms().Form8->showManaging(); });
     ui::connectGuarded(MenuSummaryReports, &QAction::triggered, this,
                        [] { forms().Form18->showForPeriod(previousMonth(QDate::currentDate())); });
     ui::connectGuarded(MenuTimesheet, &QAction::triggered, this,

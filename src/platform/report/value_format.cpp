@@ -1,9 +1,10 @@
 #include "platform/report/value_format.h"
 
+#include "platform/db/number_mask.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
-#include <cmath>
 
 namespace report
 {
@@ -21,30 +22,6 @@ QLocale plainLocale()
 bool isEmpty(const QVariant& value)
 {
     return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
-}
-
-QString formatNumber(double number, const QString& mask)
-{
-    const auto point = mask.indexOf(QLatin1Char('.'));
-    const QString decimals = point < 0 ? QString() : mask.mid(point + 1);
-    const int required = int(decimals.count(QLatin1Char('0')));
-    const int allowed = int(decimals.size());
-
-    const double scale = std::pow(10.0, allowed);
-    // Going through 15 significant digits drops the binary noise of the product, so that a
-    // decimal half such as 2.675 * 100 = 267.49999999999997 rounds up as on paper.
-    double scaled = std::round(QString::number(number * scale, 'g', 15).toDouble());
-    if (scaled == 0)
-        scaled = 0; // no "-0"
-
-    const QLocale locale = plainLocale();
-    QString text = locale.toString(scaled / scale, 'f', allowed);
-    const QString separator = locale.decimalPoint();
-    for (int shown = allowed; shown > required && text.endsWith(QLatin1Char('0')); --shown)
-        text.chop(1);
-    if (text.endsWith(separator))
-        text.chop(separator.size());
-    return text;
 }
 
 QString plainText(const QVariant& value)
@@ -72,7 +49,7 @@ QString formatValue(const QVariant& value, const QString& mask)
         bool isNumber = false;
         const double number = value.toDouble(&isNumber);
         if (isNumber)
-            return formatNumber(number, mask);
+            return db::maskedNumber(number, mask);
     }
     return plainText(value);
 }

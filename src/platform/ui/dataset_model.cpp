@@ -1,9 +1,24 @@
 #include "platform/ui/dataset_model.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/number_mask.h"
 
 namespace ui
 {
+
+namespace
+{
+
+QString cellText(const QVariant& value, const QString& mask)
+{
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    if (!mask.isEmpty() && !value.isNull() && isNumber)
+        return db::maskedNumber(number, mask);
+    return db::displayText(value);
+}
+
+} // namespace
 
 DatasetModel::DatasetModel(db::Dataset& dataset, QVector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), dataset_(dataset), columns_(std::move(columns))
@@ -39,7 +54,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     const GridColumn& column = columns_[index.column()];
     switch (role) {
     case Qt::DisplayRole:
-        return db::displayText(cellValue(index.row(), index.column()));
+        return cellText(cellValue(index.row(), index.column()), column.mask);
     case Qt::EditRole:
         return cellValue(index.row(), index.column());
     case Qt::TextAlignmentRole:

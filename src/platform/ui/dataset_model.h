@@ -22,6 +22,8 @@ struct GridColumn {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool editable = false;
     bool visible = true;
+    // Display mask for numbers (see db::maskedNumber); empty for the plain text.
+    QString mask = {};
 };
 
 // How one cell is painted, where it differs from the grid's default.

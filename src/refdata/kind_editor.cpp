@@ -1,0 +1,30 @@
+#include "refdata/kind_editor.h"
+
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "platform/db/sql_text.h"
+
+TForm9::TForm9() : ReferenceEditor(QStringLiteral("Вид операции"))
+{
+    Edit1 = new QLineEdit;
+    addField(QStringLiteral("Операция"), Edit1);
+}
+
+void TForm9::Button1Click()
+{
+    const QString name = Edit1->text().trimmed();
+    if (refuseEmptyFields({name}))
+        return;
+    TDataModule6& dm = *forms().DataModule6;
+    db::Dataset& kinds = dm.Vid_oper;
+    QString check =
+        QStringLiteral("select count(*) as cnt from accounts_dep.vid_oper where upper(vid)=") +
+        db::quoteText(name.toUpper());
+    if (!adding())
+        check += QStringLiteral(" and id<>") +
+                 QString::number(kinds.fieldByName(QStringLiteral("id")).asInteger());
+    if (dm.CheckCount(check, QStringLiteral("Такая операция уже заведена!")))
+        return;
+    storeListRow(kinds, adding(), [&] { kinds.fieldByName(QStringLiteral("vid")).setValue(name); });
+    accept();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "refdata/reference_editor.h"
+
+#include <QLineEdit>
+
+// The editor of one kind of operation.
+class TForm9 : public ReferenceEditor
+{
+    Q_OBJECT
+
+public:
+    TForm9();
+
+    void Button1Click() override;
+
+    QLineEdit* Edit1; // "Операция"
+};

@@ -1,0 +1,57 @@
+#include "refdata/kind_list.h"
+
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "refdata/kind_editor.h"
+#include "refdata/operation_editor.h"
+
+namespace
+{
+
+ListSetup kindListSetup()
+{
+    return {QStringLiteral("Виды операций"),
+            {{"VID", "Операции", 300}},
+            {QStringLiteral("vid"), false, false},
+            QStringLiteral("Удалить вид операции?")};
+}
+
+} // namespace
+
+TForm8::TForm8() : ReferenceList(forms().DataModule6->Vid_oper, kindListSetup())
+{
+    list().setUpdateTable(QStringLiteral("accounts_dep.vid_oper"));
+    Edit1->hide();
+}
+
+void TForm8::addRow()
+{
+    TForm9& editor = *forms().Form9;
+    editor.Edit1->clear();
+    editor.setWindowTitle(QStringLiteral("Заведение нового вида операций"));
+    editor.Tag = 1;
+    ui::host().showModal(editor);
+}
+
+void TForm8::changeRow()
+{
+    TForm9& editor = *forms().Form9;
+    editor.setWindowTitle(QStringLiteral("Изменение данных вида операции"));
+    editor.Tag = 2;
+    editor.Edit1->setText(list().fieldByName(QStringLiteral("vid")).asString().trimmed());
+    ui::host().showModal(editor);
+}
+
+void TForm8::deleteRow()
+{
+    list().deleteRecord();
+    list().close();
+    list().open();
+}
+
+void TForm8::answerPick()
+{
+    TForm10& editor = *forms().Form10;
+    editor.Edit2->setText(list().fieldByName(QStringLiteral("vid")).asString().trimmed());
+    editor.KindId = list().fieldByName(QStringLiteral("id")).asInteger();
+}

@@ -1,0 +1,131 @@
+#include "refdata/operation_editor.h"
+
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/guard.h"
+#include "refdata/kind_list.h"
+#include "refdata/product_list.h"
+
+#include <QHBoxLayout>
+
+namespace
+{
+
+const QString duplicateMessage = QStringLiteral("Операция с такими параметрами уже заведена!");
+
+QLineEdit* chosenField()
+{
+    auto* field = new QLineEdit;
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
+
+QPushButton* chooseButton()
+{
+    auto* button = new QPushButton(QStringLiteral("..."));
+    button->setFixedWidth(28);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* withButton(QLineEdit* field, QPushButton* button)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(field, 1);
+    layout->addWidget(button);
+    return row;
+}
+
+} // namespace
+
+TForm10::TForm10() : ReferenceEditor(QStringLiteral("Цена операции"))
+{
+    Edit1 = chosenField();
+    Button3 = chooseButton();
+    Edit2 = chosenField();
+    Button4 = chooseButton();
+    ComboBox1 = new QComboBox;
+    ComboBox1->addItems({QStringLiteral("Готовая продукция"), QStringLiteral("Заготовки")});
+    Label4 = new QLabel(QStringLiteral("min Цена"));
+    Edit3 = new QLineEdit;
+    setFirstFocus(Button3);
+    addField(QStringLiteral("Марка изделия"), withButton(Edit1, Button3));
+    addField(QStringLiteral("Операция"), withButton(Edit2, Button4));
+    addField(QStringLiteral("Вид"), ComboBox1);
+    addField(Label4, Edit3);
+    Label4->hide();
+    Edit3->hide();
+
+    ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+}
+
+void TForm10::Button3Click()
+{
+    forms().Form3->showPicking();
+}
+
+void TForm10::Button4Click()
+{
+    forms().Form8->showPicking();
+}
+
+QString TForm10::priceText() const
+{
+    const QString text = Edit3->text().trimmed();
+    return text.isEmpty() ? QStringLiteral("0") : forms().DataModule6->ToDbDecimal(text);
+}
+
+void TForm10::Button1Click()
+{
+    if (refuseEmptyFields({Edit1->text(), Edit2->text()}))
+        return;
+    TDataModule6& dm = *forms().DataModule6;
+    const QString kind = QString::number(KindId);
+    const QString naimen = QString::number(ComboBox1->currentIndex());
+    const QString product = QString::number(ProductId);
+    if (adding()) {
+        if (dm.CheckCount(
+                QStringLiteral("select count(ID) as cnt from accounts_dep.OPER where vid=") + kind +
+                    " and naimen=" + naimen + " and i_id=" + product,
+                duplicateMessage))
+            return;
+        insertOperation(kind, naimen, product);
+    } else {
+        const QString id = QString::number(dm.Oper.fieldByName(QStringLiteral("id")).asInteger());
+        if (dm.CheckCount(
+                QStringLiteral("select count(*) as cnt from accounts_dep.OPER where vid=") + kind +
+                    " and naimen=" + naimen + " and i_id=" + product + " and id<>" + id,
+                duplicateMessage))
+            return;
+        dm.Oper_ed.setSql({QStringLiteral("update accounts_dep.oper set vid=") + kind +
+                           ", naimen=" + naimen + ",  i_id=" + product +
+                           ", cena_new=" + priceText() + " where id=" + id});
+        dm.Oper_ed.execute();
+    }
+    dm.Oper.close();
+    dm.Oper.open();
+    accept();
+}
+
+// The list shows only operations with steps, so a new operation gets its first
+// step (threshold 0, the price-list price, no bonus) in the same transaction.
+void TForm10::insertOperation(const QString& kind, const QString& naimen, const QString& product)
+{
+    TDataModule6& dm = *forms().DataModule6;
+    const QString price = priceText();
+    db::Transaction transaction(dm.ADO_DB);
+    dm.Oper_ins.setSql({QStringLiteral("insert into accounts_dep.oper(vid, naimen, i_id, "
+                                       "cena_new)values (") +
+                        kind + ", " + naimen + ", " + product + ", " + price + ")"});
+    dm.Oper_ins.execute();
+    dm.ADO_DB.execute(QStringLiteral("insert into accounts_dep.norm (o_id, norma, price, prize) "
+                                     "values (currval(pg_get_serial_sequence('accounts_dep.oper', "
+                                     "'id')), 0, ") +
+                      price + ", 0)");
+    transaction.commit();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/dataset.h"
+#include "refdata/reference_list.h"
+
+#include <QCheckBox>
+
+// The operation list: every operation that has piece-rate steps, with its
+// lowest step price. The production record dialog picks its operation here;
+// with "Цены" checked a double click opens the operation's steps.
+class TForm4 : public ReferenceList
+{
+    Q_OBJECT
+
+public:
+    TForm4();
+
+    void DBGrid1DblClick() override;
+    // The price list of every operation into a new spreadsheet.
+    void Button5Click();
+
+    QPushButton* Button5; // "Excel"
+    QCheckBox* CheckBox1; // "Цены"
+    db::Dataset XLS_Rep;  // the price list
+
+protected:
+    void addRow() override;
+    void changeRow() override;
+    void deleteRow() override;
+    void answerPick() override;
+    // "Выбрать" no longer default, the search field hidden, the filter off; the
+    // query stays open, positioned on the pick.
+    void finishPicking() override;
+};

@@ -1,0 +1,69 @@
+#include "refdata/product_list.h"
+
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "journal/record_numbers.h"
+#include "refdata/operation_editor.h"
+#include "refdata/product_editor.h"
+
+namespace
+{
+
+ListSetup productListSetup()
+{
+    return {QStringLiteral("Изделия"),
+            {{"MARKA", "Марка изделия", 300}, {"massa", "Коробки", 120}},
+            {QStringLiteral("marka"), false, true},
+            QStringLiteral("Удалить изделие?")};
+}
+
+} // namespace
+
+// The change button is never shown here: a double click changes or picks.
+TForm3::TForm3() : ReferenceList(forms().DataModule6->Izdel, productListSetup())
+{
+    list().setUpdateTable(QStringLiteral("accounts_dep.izdel"));
+    Button1->hide();
+    Button2->hide();
+    Button3->hide();
+    Edit1->hide();
+}
+
+void TForm3::addRow()
+{
+    const int remembered = list().recNo();
+    TForm7& editor = *forms().Form7;
+    editor.Edit1->clear();
+    editor.Edit2->clear();
+    editor.setWindowTitle(QStringLiteral("Заведение нового изделия"));
+    editor.Tag = 1;
+    ui::host().showModal(editor);
+    list().setRecNo(remembered);
+}
+
+void TForm3::changeRow()
+{
+    const int remembered = list().recNo();
+    TForm7& editor = *forms().Form7;
+    editor.setWindowTitle(QStringLiteral("Изменение данных изделия"));
+    editor.Tag = 2;
+    editor.Edit1->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
+    editor.Edit2->setText(
+        record_numbers::numberText(list().fieldByName(QStringLiteral("massa")).asFloat()));
+    ui::host().showModal(editor);
+    list().setRecNo(remembered);
+}
+
+void TForm3::deleteRow()
+{
+    list().deleteRecord();
+    list().close();
+    list().open();
+}
+
+void TForm3::answerPick()
+{
+    TForm10& editor = *forms().Form10;
+    editor.Edit1->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
+    editor.ProductId = list().fieldByName(QStringLiteral("id")).asInteger();
+}

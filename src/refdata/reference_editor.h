@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/ui/host.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <functional>
+
+namespace db
+{
+class Dataset;
+}
+
+// An editor of one reference row, opened by its list in add mode (1) or
+// change mode (2): a group box of fields above "Записать" and "Отмена".
+class ReferenceEditor : public QDialog, public ui::Activatable
+{
+    Q_OBJECT
+
+public:
+    // The first field takes the focus.
+    void FormActivate() override;
+
+    int Tag = 1; // editor mode: 1 add, 2 change
+
+    QGroupBox* GroupBox1;
+    QPushButton* Button1; // "Записать"
+    QPushButton* Button2; // "Отмена"
+
+    virtual void Button1Click() = 0;
+
+protected:
+    explicit ReferenceEditor(const QString& groupCaption);
+
+    bool adding() const { return Tag == 1; }
+    // Adds a labelled row to the group box; the first field added takes the focus.
+    void addField(const QString& label, QWidget* field);
+    void addField(QWidget* label, QWidget* field);
+    void setFirstFocus(QWidget* field) { firstFocus_ = field; }
+
+private:
+    QFormLayout* fields_;
+    QWidget* firstFocus_ = nullptr;
+};
+
+// "Все поля должны быть заполнены!" when any of the texts is empty after trimming.
+bool refuseEmptyFields(std::initializer_list<QString> texts);
+
+// Stores a new row (adding) or the current row of a list's query: the fields
+// are set by `fill`, the row is posted and the query re-read. A row the
+// database refuses is dropped again, so nothing half-entered stays in the list.
+void storeListRow(db::Dataset& list, bool adding, const std::function<void()>& fill);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/ui/data_grid.h"
+#include "platform/ui/host.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+namespace db
+{
+class Dataset;
+}
+
+// How one list searches as the user types into its search field.
+struct SearchRules {
+    // The field whose beginning the typed text matches, ignoring letter case.
+    QString field;
+    // A text of blanks only shows every row (otherwise blanks are searched for too).
+    bool blankTextShowsAll = false;
+    // Only Up and Down are taken from the field; otherwise every key that types
+    // nothing (caret keys, Delete) is swallowed as well.
+    bool onlyUpDownConsumed = false;
+};
+
+// What sets one reference list apart from the others.
+struct ListSetup {
+    QString caption;
+    QVector<ui::GridColumn> columns;
+    SearchRules search;
+    QString deleteQuestion;
+};
+
+// A reference list over a shared query, opened either to manage its rows
+// (add, change, delete; list mode 0) or for a dialog to pick one (list mode 1).
+class ReferenceList : public QDialog, public ui::Activatable
+{
+    Q_OBJECT
+
+public:
+    // Management mode: the list's own add, change and delete; the query is
+    // closed again when the list closes.
+    void showManaging();
+    // Picking mode: the chosen row is handed to the caller's dialog. The list
+    // starts on the row with the given id, when there is one.
+    void showPicking(std::optional<int> startId = std::nullopt);
+
+    // The search field takes the focus when it is visible.
+    void FormActivate() override;
+
+    int Tag = 0; // list mode: 0 management, anything else picking
+
+    ui::DataGrid* DBGrid1;
+    QPushButton* Button1; // "Добавить"
+    QPushButton* Button2; // "Изменить" / "Выбрать"
+    QPushButton* Button3; // "Удалить"
+    QLineEdit* Edit1;     // search
+    QPushButton* Button4; // "Выход"
+
+    // Change the current row, or choose it and close.
+    void Button2Click();
+    // Delete the current row after the question.
+    void Button3Click();
+    void Edit1Change();
+    virtual void DBGrid1DblClick();
+
+protected:
+    ReferenceList(db::Dataset& list, const ListSetup& setup);
+
+    db::Dataset& list() const { return list_; }
+    // Puts a control of the list's own into the bottom bar, before the search field.
+    void addToBottomBar(QWidget* control);
+
+    virtual void addRow() = 0;
+    virtual void changeRow() = 0;
+    virtual void deleteRow() = 0;
+    // Hands the current row to the caller; only called when there is a row.
+    virtual void answerPick() = 0;
+    // Restores the list after a pick: "Выбрать" no longer default, the search
+    // field hidden, the query closed.
+    virtual void finishPicking();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool searchKeyPress(class QKeyEvent* key);
+
+    db::Dataset& list_;
+    SearchRules search_;
+    QString deleteQuestion_;
+    QHBoxLayout* bottomBar_;
+};

@@ -1,0 +1,143 @@
+#include "refdata/steps_editor.h"
+
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/host.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+TForm22::TForm22() : norm(forms().DataModule6->ADO_DB)
+{
+    setWindowTitle(QStringLiteral("Норматив"));
+    norm.setSql({QStringLiteral("select * from accounts_dep.norm")});
+    norm.setUpdateTable(QStringLiteral("accounts_dep.norm"), QStringLiteral("id"));
+    norm.setSortField(QStringLiteral("norma"));
+    norm.open();
+
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    DBGrid1 = new StepsGrid;
+    DBGrid1->setBoldCenteredTitles();
+    DBGrid1->verticalHeader()->show();
+    DBGrid1->bind(norm, {{"norma", "Норматив", 90, right, true},
+                         {"price", "Цена", 90, right, true, true, QStringLiteral("#0.00#")},
+                         {"prize", "Премия, %", 90, right, true}});
+    DBGrid1->leavingCell = [this](bool toAnotherRow) { return leaveCell(toAnotherRow); };
+
+    Button1 = new QPushButton(QStringLiteral("Сохранить"));
+    Button2 = new QPushButton(QStringLiteral("Удалить"));
+    Button1->setAutoDefault(false);
+    Button2->setAutoDefault(false);
+    Button1->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button2);
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(buttons);
+    resize(360, 320);
+
+    // Only the user's typing counts as a change; the window's own writes come
+    // right before the row is stored.
+    connect(&norm, &db::Dataset::rowChanged, this, [this] {
+        if (norm.state() != db::DatasetState::Browse)
+            changed_ = true;
+    });
+    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ui::connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    ui::connectGuarded(DBGrid1, &StepsGrid::newRowWanted, this, [this] { appendStep(); });
+}
+
+void TForm22::showForOperation(int operationId)
+{
+    operationId_ = operationId;
+    norm.close();
+    changed_ = false;
+    norm.setFilter(QStringLiteral("o_id=") + QString::number(operationId));
+    norm.setFiltered(true);
+    norm.open();
+    ui::host().showModal(*this);
+}
+
+void TForm22::storePending()
+{
+    if (norm.state() == db::DatasetState::Browse)
+        return;
+    if (!changed_) {
+        norm.cancel();
+        return;
+    }
+    if (norm.state() == db::DatasetState::Insert)
+        norm.fieldByName(QStringLiteral("o_id")).setValue(operationId_);
+    norm.post();
+    changed_ = false;
+}
+
+void TForm22::reread()
+{
+    storePending();
+    const QVariant current = norm.fieldByName(QStringLiteral("id")).value();
+    norm.close();
+    norm.open();
+    if (!current.isNull())
+        norm.locate(QStringLiteral("id"), current);
+}
+
+// A changed row is stored as soon as the user leaves its cell, and the steps
+// come back in threshold order. A new row left untouched is dropped when the
+// user moves to another row.
+bool TForm22::leaveCell(bool toAnotherRow)
+{
+    if (changed_) {
+        ui::runGuarded([this] { reread(); });
+        return true;
+    }
+    if (toAnotherRow && norm.state() == db::DatasetState::Insert)
+        norm.cancel();
+    return false;
+}
+
+void TForm22::appendStep()
+{
+    if (norm.state() == db::DatasetState::Insert && !changed_)
+        return;
+    storePending();
+    norm.append();
+}
+
+void TForm22::Button1Click()
+{
+    storePending();
+    db::Dataset& oper = forms().DataModule6->Oper;
+    const int remembered = oper.recNo();
+    oper.close();
+    oper.open();
+    if (!oper.isEmpty())
+        oper.setRecNo(remembered);
+    accept();
+}
+
+void TForm22::Button2Click()
+{
+    if (norm.state() == db::DatasetState::Insert) {
+        norm.cancel();
+        changed_ = false;
+    } else if (norm.recordCount() > 1) {
+        norm.deleteRecord();
+        changed_ = false;
+    }
+    reread();
+}
+
+void TForm22::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Button1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,121 @@
+#include "refdata/steps_grid.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+#include "platform/ui/host.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyledItemDelegate>
+#include <optional>
+
+namespace
+{
+
+bool isWholeNumberType(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A typed value in the type of its field: empty is null, numbers are read in
+// the workstation's notation (a full stop is taken as well).
+std::optional<QVariant> typedValue(const QString& typed, QMetaType type)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return QVariant();
+    const QLocale workstation;
+    const QLocale c = QLocale::c();
+    bool ok = false;
+    if (isWholeNumberType(type)) {
+        int number = workstation.toInt(text, &ok);
+        if (!ok)
+            number = c.toInt(text, &ok);
+        return ok ? std::optional<QVariant>(number) : std::nullopt;
+    }
+    double number = workstation.toDouble(text, &ok);
+    if (!ok)
+        number = c.toDouble(text, &ok);
+    return ok ? std::optional<QVariant>(number) : std::nullopt;
+}
+
+// Edits a cell as plain text and hands the model a value of the field's type.
+class TextCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override
+    {
+        return new QLineEdit(parent);
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QLineEdit*>(editor)->setText(db::displayText(index.data(Qt::EditRole)));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        const auto* grid = static_cast<ui::DatasetModel*>(model);
+        const db::Dataset& dataset = grid->dataset();
+        const QString typed = static_cast<QLineEdit*>(editor)->text();
+        const int field = dataset.fieldIndex(grid->columns()[index.column()].field);
+        const std::optional<QVariant> value = typedValue(typed, dataset.fieldType(field));
+        if (!value) {
+            ui::showError(QStringLiteral("«%1» не является числом").arg(typed));
+            return;
+        }
+        model->setData(index, *value, Qt::EditRole);
+    }
+};
+
+} // namespace
+
+StepsGrid::StepsGrid(QWidget* parent) : ui::DataGrid(parent)
+{
+    setItemDelegate(new TextCellDelegate(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+}
+
+void StepsGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (leaving_ || !leavingCell || !current.isValid() || !previous.isValid() ||
+        current == previous) {
+        ui::DataGrid::currentChanged(current, previous);
+        return;
+    }
+    leaving_ = true;
+    const bool reread = leavingCell(current.row() != previous.row());
+    leaving_ = false;
+    if (!reread) {
+        ui::DataGrid::currentChanged(current, previous);
+        return;
+    }
+    const int row = datasetModel()->dataset().recNo() - 1;
+    setCurrentIndex(model()->index(row, current.column()));
+}
+
+void StepsGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool onLastRow = currentIndex().row() == model()->rowCount() - 1;
+    if (event->key() == Qt::Key_Insert || (event->key() == Qt::Key_Down && onLastRow)) {
+        emit newRowWanted();
+        return;
+    }
+    ui::DataGrid::keyPressEvent(event);
+}

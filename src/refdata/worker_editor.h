@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/db/command.h"
+#include "platform/db/dataset.h"
+#include "refdata/reference_editor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+// The worker editor: adds a worker or changes one, with the department text
+// chosen from the personnel system's departments.
+class TForm2 : public ReferenceEditor
+{
+    Q_OBJECT
+
+public:
+    TForm2();
+
+    // Re-reads the three look-up tables behind the drop-downs; each drop-down
+    // keeps the item chosen before, when it is still there.
+    void reloadLookups();
+    // Change mode: the department drop-down starts on the worker's stored
+    // text when it lists it; when nothing is chosen the stored text is kept.
+    void presetDepartment(const QString& stored);
+
+    void Button1Click() override;
+
+    int WorkerId = 0; // the worker being changed
+
+    QLineEdit* Edit1; // "ФИО"
+    QComboBox* LCB_department;
+    QComboBox* LCB_staffpos;
+    QComboBox* LCB_roles;
+
+    db::Dataset department;
+    db::Dataset staffpos;
+    db::Dataset roles;
+    // Runs the editor's insert and update and the list's delete.
+    db::Command cmd_person;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString departmentText() const;
+
+    QString storedDepartment_;
+};

@@ -1,0 +1,79 @@
+#include "refdata/worker_list.h"
+
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "journal/record_dialog.h"
+#include "refdata/worker_editor.h"
+
+namespace
+{
+
+ListSetup workerListSetup()
+{
+    return {QStringLiteral("Список рабочих"),
+            {{"fio", "ФИО", 300}, {"s_staffpos_hl", "Должность", 250}},
+            {QStringLiteral("fio"), false, false},
+            QStringLiteral("Удалить работника?")};
+}
+
+// Re-reads the workers and comes back to a row number, as far as there are rows.
+void reread(db::Dataset& workers, int recNo)
+{
+    workers.close();
+    workers.open();
+    if (!workers.isEmpty())
+        workers.setRecNo(recNo);
+}
+
+} // namespace
+
+TForm5::TForm5() : ReferenceList(forms().DataModule6->Workers, workerListSetup()) {}
+
+void TForm5::addRow()
+{
+    TForm2& editor = *forms().Form2;
+    editor.Edit1->clear();
+    editor.setWindowTitle(QStringLiteral("Заведение данных нового работника"));
+    editor.Tag = 1;
+    editor.reloadLookups();
+    ui::host().showModal(editor);
+    list().close();
+    list().open();
+}
+
+void TForm5::changeRow()
+{
+    const int remembered = list().recNo();
+    TForm2& editor = *forms().Form2;
+    editor.setWindowTitle(QStringLiteral("Изменение данных работника"));
+    editor.Tag = 2;
+    editor.reloadLookups();
+    editor.Edit1->setText(list().fieldByName(QStringLiteral("fio")).asString().trimmed());
+    editor.WorkerId = list().fieldByName(QStringLiteral("id")).asInteger();
+    editor.presetDepartment(list().fieldByName(QStringLiteral("s_staffpos_hl")).asString());
+    ui::host().showModal(editor);
+    reread(list(), remembered);
+}
+
+void TForm5::deleteRow()
+{
+    const int remembered = list().recNo();
+    db::Command& command = forms().Form2->cmd_person;
+    command.setSql({QStringLiteral("delete from accounts_dep.person where id =") +
+                    QString::number(list().fieldByName(QStringLiteral("id")).asInteger())});
+    command.execute();
+    reread(list(), remembered);
+}
+
+void TForm5::answerPick()
+{
+    TForm11& dialog = *forms().Form11;
+    dialog.Edit1->setText(list().fieldByName(QStringLiteral("fio")).asString().trimmed());
+    dialog.w_id = list().fieldByName(QStringLiteral("id")).asInteger();
+}
+
+// The search field stays; the caller restores nothing else.
+void TForm5::finishPicking()
+{
+    list().close();
+}

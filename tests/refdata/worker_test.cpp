@@ -1,0 +1,307 @@
+#include "app/data_module.h"
+#include "journal/journal_window.h"
+#include "journal/record_dialog.h"
+#include "plant_fixture.h"
+#include "platform/db/sql_text.h"
+#include "program_fixture.h"
+#include "refdata/worker_editor.h"
+#include "refdata/worker_list.h"
+#include "window_helpers.h"
+
+#include <QTest>
+#include <QWheelEvent>
+
+namespace
+{
+
+class WorkerTest : public ProgramTest
+{
+protected:
+    // Opens "Рабочие" from the journal's menu and plays the script in the list.
+    void inWorkerList(std::function<void(TForm5&)> script)
+    {
+        logIn("1189", [&](TForm1& journal) {
+            host.onShow<TForm5>(script);
+            journal.MenuWorkers->trigger();
+        });
+    }
+
+    // Opens the editor from the list ("Добавить", or "Изменить" on the current row).
+    void inEditor(QPushButton* opener, std::function<void(TForm2&)> script)
+    {
+        host.onShow<TForm2>(script);
+        opener->click();
+    }
+
+    QString position(int worker)
+    {
+        return database.scalar(
+            QString("select s_staffpos_hl from accounts_dep.person where id=%1").arg(worker));
+    }
+
+    db::Dataset& workers() { return forms().DataModule6->Workers; }
+    QString currentName() { return workers().fieldByName("fio").asString(); }
+};
+
+TEST_F(WorkerTest, TheMenuOpensTheListToManageAndClosesTheWorkersAfter)
+{
+    plant::addWorker("Петров П.П.", "Цех 1");
+    plant::addWorker("Иванов И.И.");
+    inWorkerList([&](TForm5& list) {
+        EXPECT_EQ(list.windowTitle(), "Список рабочих");
+        EXPECT_EQ(list.Tag, 0);
+        EXPECT_EQ(list.Button2->text(), "Изменить");
+        EXPECT_FALSE(list.Button2->isDefault());
+        EXPECT_TRUE(list.Button1->isVisible());
+        EXPECT_TRUE(list.Button3->isVisible());
+        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"Иванов И.И.", "Петров П.П."}));
+        EXPECT_EQ(columnTexts(*list.DBGrid1, 1), QStringList({"", "Цех 1"}));
+    });
+    EXPECT_EQ(host.shown, std::vector<QString>({"TForm1", "TForm5"}));
+    EXPECT_FALSE(workers().active());
+}
+
+TEST_F(WorkerTest, AddingStoresTheNameAsTypedWithTheChosenDepartment)
+{
+    database.exec("insert into cmn_department.department (id, s_caption) values (1, 'Цех №1'), "
+                  "(2, 'Цех ''Б''')");
+    plant::addWorker("Борисов Б.Б.");
+    plant::addWorker("Яковлев Я.Я.");
+    const struct {
+        QString typed;
+        int department;
+        QString storedName;
+        QString storedDepartment;
+        QString rows; // with that name and department
+    } cases[] = {
+        {"O'Neil", 1, "O'Neil", "Цех 'Б'", "1"},
+        {"  Д'Артаньян  ", -1, "Д'Артаньян", "", "1"},
+        {"x'); delete from accounts_dep.person; --", 0, "x'); delete from accounts_dep.person; --",
+         "Цех №1", "1"},
+        {"Борисов Б.Б.", -1, "Борисов Б.Б.", "", "2"},
+    };
+    inWorkerList([&](TForm5& list) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            workers().setRecNo(2);
+            inEditor(list.Button1, [&](TForm2& editor) {
+                EXPECT_EQ(editor.windowTitle(), "Заведение данных нового работника");
+                EXPECT_TRUE(editor.Edit1->text().isEmpty());
+                ASSERT_EQ(editor.LCB_department->count(), 2);
+                editor.Edit1->setText(c.typed);
+                editor.LCB_department->setCurrentIndex(c.department);
+                editor.Button1->click();
+                EXPECT_FALSE(editor.isVisible());
+            });
+            EXPECT_EQ(database.scalar("select count(*) from accounts_dep.person where fio=" +
+                                      db::quoteText(c.storedName) +
+                                      " and s_staffpos_hl=" + db::quoteText(c.storedDepartment)),
+                      c.rows);
+            EXPECT_EQ(workers().recNo(), 1);
+        }
+    });
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.person"), "6");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(WorkerTest, ANameOfBlanksIsRefused)
+{
+    inWorkerList([&](TForm5& list) {
+        inEditor(list.Button1, [&](TForm2& editor) {
+            editor.Edit1->setText("   ");
+            editor.Button1->click();
+            EXPECT_TRUE(editor.isVisible());
+        });
+    });
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "ФИО нужно заполнить!");
+    EXPECT_EQ(host.messages[0].caption, "Ошибка");
+    EXPECT_EQ(host.messages[0].icon, ui::Icon::Stop);
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.person"), "0");
+}
+
+TEST_F(WorkerTest, ChangingOnlyTheNameKeepsTheStoredPosition)
+{
+    database.exec("insert into cmn_department.department (id, s_caption) values (1, 'Цех №1'), "
+                  "(2, 'Склад')");
+    const int listed = plant::addWorker("Агеев А.А.", "Цех №1");
+    const int unlisted = plant::addWorker("Быков Б.Б.", "Бухгалтерия (старая)");
+    const int other = plant::addWorker("Волков В.В.", "Склад");
+    inWorkerList([&](TForm5& list) {
+        // The department chosen at an earlier showing does not carry over to a change.
+        inEditor(list.Button1, [&](TForm2& editor) { editor.LCB_department->setCurrentIndex(1); });
+        workers().setRecNo(1);
+        inEditor(list.Button2, [&](TForm2& editor) {
+            EXPECT_EQ(editor.windowTitle(), "Изменение данных работника");
+            EXPECT_EQ(editor.Edit1->text(), "Агеев А.А.");
+            EXPECT_EQ(editor.LCB_department->currentText(), "Цех №1");
+            editor.Edit1->setText("Яковлев А.А.");
+            editor.Button1->click();
+        });
+        // Re-read in name order: the row number is kept, so another worker is current.
+        EXPECT_EQ(workers().recNo(), 1);
+        EXPECT_EQ(currentName(), "Быков Б.Б.");
+        inEditor(list.Button2, [&](TForm2& editor) {
+            EXPECT_EQ(editor.LCB_department->currentIndex(), -1);
+            editor.Edit1->setText("Быков Б.Б. (мл.)");
+            editor.Button1->click();
+        });
+        workers().setRecNo(2);
+        inEditor(list.Button2, [&](TForm2& editor) {
+            EXPECT_EQ(editor.Edit1->text(), "Волков В.В.");
+            editor.LCB_department->setCurrentIndex(0);
+            editor.Button1->click();
+        });
+    });
+    EXPECT_EQ(position(listed), "Цех №1");
+    EXPECT_EQ(position(unlisted), "Бухгалтерия (старая)");
+    EXPECT_EQ(position(other), "Цех №1");
+    EXPECT_EQ(
+        database.scalar(QString("select fio from accounts_dep.person where id=%1").arg(listed)),
+        "Яковлев А.А.");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(WorkerTest, DeletingAsksFirstAndKeepsTheRowNumber)
+{
+    plant::addWorker("Агеев А.А.");
+    const int second = plant::addWorker("Быков Б.Б.");
+    plant::addWorker("Волков В.В.");
+    inWorkerList([&](TForm5& list) {
+        workers().setRecNo(2);
+        list.Button3->click();
+        EXPECT_EQ(workers().recordCount(), 3);
+        host.answer(ui::Yes);
+        list.Button3->click();
+        EXPECT_EQ(workers().recordCount(), 2);
+        EXPECT_EQ(workers().recNo(), 2);
+        EXPECT_EQ(currentName(), "Волков В.В.");
+    });
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].text, "Удалить работника?");
+    EXPECT_EQ(host.messages[0].caption, "Удаление");
+    EXPECT_EQ(host.messages[0].icon, ui::Icon::Question);
+    EXPECT_EQ(host.messages[0].buttons, ui::Yes | ui::No);
+    EXPECT_EQ(database.scalar(
+                  QString("select count(*) from accounts_dep.person where id=%1").arg(second)),
+              "0");
+}
+
+TEST_F(WorkerTest, SearchMatchesTheBeginningOfTheNameInAnyCase)
+{
+    for (const char* name : {"Иванов И.И.", "иванова А.А.", "Петров П.П.", "O'Neil"})
+        plant::addWorker(name);
+    inWorkerList([&](TForm5& list) {
+        const struct {
+            QString typed;
+            QStringList shown;
+        } cases[] = {
+            {"ИВАН", {"Иванов И.И.", "иванова А.А."}},
+            {"иванова", {"иванова А.А."}},
+            {"o'n", {"O'Neil"}},
+            {"%", {}},
+            {" ", {}},
+            {"", {"Иванов И.И.", "иванова А.А.", "O'Neil", "Петров П.П."}},
+        };
+        for (const auto& c : cases) {
+            list.Edit1->setText(c.typed);
+            QStringList shown = columnTexts(*list.DBGrid1, 0);
+            shown.sort(Qt::CaseInsensitive);
+            QStringList expected = c.shown;
+            expected.sort(Qt::CaseInsensitive);
+            EXPECT_EQ(shown, expected) << c.typed.toStdString();
+        }
+    });
+}
+
+TEST_F(WorkerTest, TheSearchFieldMovesTheRowWithUpAndDownAndSwallowsCaretKeys)
+{
+    for (const char* name : {"Агеев А.А.", "Быков Б.Б.", "Волков В.В."})
+        plant::addWorker(name);
+    inWorkerList([&](TForm5& list) {
+        QTest::keyClick(list.Edit1, Qt::Key_Down);
+        QTest::keyClick(list.Edit1, Qt::Key_Down);
+        EXPECT_EQ(currentName(), "Волков В.В.");
+        QTest::keyClick(list.Edit1, Qt::Key_Up);
+        EXPECT_EQ(currentName(), "Быков Б.Б.");
+        EXPECT_TRUE(list.Edit1->text().isEmpty());
+
+        typeText(list.Edit1, "быв");
+        QTest::keyClick(list.Edit1, Qt::Key_Home);
+        QTest::keyClick(list.Edit1, Qt::Key_Delete);
+        EXPECT_EQ(list.Edit1->text(), "быв");
+        QTest::keyClick(list.Edit1, Qt::Key_Backspace);
+        EXPECT_EQ(list.Edit1->text(), "бы");
+        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"Быков Б.Б."}));
+    });
+}
+
+TEST_F(WorkerTest, APickHandsTheWorkerToTheRecordDialog)
+{
+    plant::addWorker("Агеев А.А.");
+    const int picked = plant::addWorker("Быков Б.Б.   ");
+    TForm5& list = *forms().Form5;
+    list.Edit1->setText("Агеев");
+    host.onShow<TForm5>([&](TForm5& l) {
+        EXPECT_EQ(l.Tag, 1);
+        EXPECT_EQ(l.Button2->text(), "Выбрать");
+        EXPECT_TRUE(l.Button2->isDefault());
+        EXPECT_FALSE(l.Button1->isVisible());
+        EXPECT_FALSE(l.Button3->isVisible());
+        EXPECT_TRUE(l.Edit1->isVisible());
+        EXPECT_TRUE(l.Edit1->text().isEmpty());
+        EXPECT_EQ(workers().recordCount(), 2);
+        QTest::keyClick(l.Edit1, Qt::Key_Down);
+        QTest::keyClick(l.Edit1, Qt::Key_Return);
+    });
+    list.showPicking();
+    TForm11& dialog = *forms().Form11;
+    EXPECT_EQ(dialog.Edit1->text(), "Быков Б.Б.");
+    EXPECT_EQ(dialog.w_id, picked);
+    EXPECT_FALSE(workers().active());
+
+    // A search that matches nobody: the dialog keeps its worker.
+    host.onShow<TForm5>([&](TForm5& l) {
+        l.Edit1->setText("Щ");
+        l.Button2->click();
+        EXPECT_FALSE(l.isVisible());
+    });
+    list.showPicking();
+    EXPECT_EQ(dialog.Edit1->text(), "Быков Б.Б.");
+    EXPECT_EQ(dialog.w_id, picked);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(WorkerTest, TheWheelMovesTheFocusedDropDownAndTheLookUpsAreReReadEachTime)
+{
+    database.exec("insert into hrms_staffpos.staffpos (id, s_caption) values (1, 'Сварщик'), "
+                  "(2, 'Маляр'), (3, 'Слесарь')");
+    const auto turn = [](QWidget* over, int delta) {
+        QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    inWorkerList([&](TForm5& list) {
+        inEditor(list.Button1, [&](TForm2& editor) {
+            QComboBox* box = editor.LCB_staffpos;
+            editor.Edit1->setFocus();
+            turn(editor.Edit1, -120);
+            EXPECT_EQ(box->currentIndex(), -1);
+            box->setFocus();
+            const int steps[] = {-120, -120, -120, -120, 120};
+            const int expected[] = {0, 1, 2, 2, 1};
+            for (int i = 0; i < 5; ++i) {
+                turn(editor.Edit1, steps[i]);
+                EXPECT_EQ(box->currentIndex(), expected[i]) << i;
+            }
+            EXPECT_EQ(editor.LCB_roles->currentIndex(), -1);
+        });
+        database.exec("insert into hrms_staffpos.staffpos (id, s_caption) values (4, 'Токарь')");
+        inEditor(list.Button1, [&](TForm2& editor) {
+            EXPECT_EQ(editor.LCB_staffpos->count(), 4);
+            EXPECT_EQ(editor.LCB_staffpos->currentText(), "Маляр");
+        });
+    });
+}
+
+} // namespace
