@@ -3,6 +3,7 @@
 #include "catalogue.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace

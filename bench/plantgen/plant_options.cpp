@@ -80,7 +80,7 @@ PlantCommand parsePlantCommand(const QStringList& arguments)
     o.operations = bench::countOption(parser, "operations", defaults.operations);
     o.months = bench::countOption(parser, "months",
                                   12 * bench::countOption(parser, "years", defaults.months / 12));
-    o.seed = static_cast<std::uint64_t>(bench::countOption(parser, "seed", 1));
+    o.seed = bench::countOption(parser, "seed", defaults.seed);
     if (parser.isSet("saturdays")) {
         bool ok = false;
         o.workingSaturdays = parser.value("saturdays").toInt(&ok);

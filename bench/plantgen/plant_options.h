@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 // What the generated plant looks like: its size, the span of its production
 // history and the seed that makes a run repeatable.
@@ -13,8 +12,9 @@ struct PlantOptions {
     int operations = 2000;
     QDate firstMonth{2020, 1, 1}; // the first day of the first month
     int months = 60;
-    int workingSaturdays = 2; // per month: the 2nd and the 4th, or the first N
-    std::uint64_t seed = 1;
+    // Per month, taken in the order 2nd, 4th, 1st, 3rd, 5th Saturday: 2 means the 2nd and the 4th.
+    int workingSaturdays = 2;
+    int seed = 1;
 
     // Raises std::invalid_argument when the numbers cannot make a plant.
     void validate() const;
@@ -23,10 +23,11 @@ struct PlantOptions {
     QString describe() const;
 };
 
-// Parses the command line (the program name first). Prints the help and exits
-// for --help; raises std::invalid_argument for a bad value.
 struct PlantCommand {
     PlantOptions options;
-    bool describeOnly = false;
+    bool describeOnly = false; // --describe: print describe() and write nothing else
 };
+
+// Parses the command line (the program name first). Prints the help and exits
+// for --help; raises std::invalid_argument for a bad value.
 PlantCommand parsePlantCommand(const QStringList& arguments);

@@ -154,8 +154,10 @@ void writeRecord(CopyStream& out, const ProductionRecord& record)
         .field(record.data)
         .field(record.smena)
         .field(record.color)
-        .field(record.time);
-    out.field(record.vvod).field(record.ok).endRow();
+        .field(record.time)
+        .field(record.vvod)
+        .field(record.ok)
+        .endRow();
 }
 
 void endRecords(CopyStream& out)
