@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/login_window.h"
 #include "app/version_check.h"
+#include "migration/legacy_import.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/wait_cursor.h"
 #include "refdata/kind_list.h"
@@ -153,6 +154,9 @@ void TForm1::buildMenu(QVBoxLayout* layout)
                        [] { forms().Form18->showForPeriod(previousMonth(QDate::currentDate())); });
     ui::connectGuarded(MenuTimesheet, &QAction::triggered, this,
                        [this] { forms().Form19->showForMonthOf(DateTimePicker1->date()); });
+    auto* legacyImport = new migration::LegacyImport(this);
+    ui::connectGuarded(MenuImport, &QAction::triggered, this,
+                       [this, legacyImport] { legacyImport->run(*Label1); });
     layout->setMenuBar(bar);
 }
 

@@ -1,0 +1,96 @@
+#include "migration/legacy_import.h"
+
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "migration/batch_writer.h"
+#include "migration/import_steps.h"
+#include "migration/source_reader.h"
+#include "platform/db/transaction.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace migration
+{
+
+namespace
+{
+
+const QString legacySource = QStringLiteral("DSN=Tabel;PWD=qosduvalk");
+// The password comes from the data source's own settings.
+const QString targetSource = QStringLiteral("DSN=Tabel_PgSQL;UID=sys");
+
+// QODBC puts "DSN=" before any connection string that names neither a driver
+// nor a server, so a data source's string is handed over without its own.
+void openDataSource(db::Connection& connection, const QString& connectionString)
+{
+    connection.open(connectionString.mid(connectionString.indexOf(QLatin1Char('=')) + 1));
+}
+
+// The progress label is shown only while the import runs.
+class ShownWhileRunning
+{
+public:
+    explicit ShownWhileRunning(QLabel& label) : label_(label) { label_.show(); }
+    ~ShownWhileRunning() { label_.hide(); }
+    ShownWhileRunning(const ShownWhileRunning&) = delete;
+    ShownWhileRunning& operator=(const ShownWhileRunning&) = delete;
+
+private:
+    QLabel& label_;
+};
+
+void showProgress(QLabel& label, const QString& table, int copied, int total)
+{
+    label.setText(QStringLiteral("%1: %2 из %3 записей").arg(table).arg(copied).arg(total));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+LegacyImport::LegacyImport(QObject* parent) : QObject(parent) {}
+
+void LegacyImport::run(QLabel& progressLabel)
+{
+    openDataSource(MSA, legacySource);
+    openDataSource(PGSQL, targetSource);
+    ShownWhileRunning shown(progressLabel);
+    for (const ImportStep& step : importSteps())
+        copy(step, progressLabel);
+}
+
+void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
+{
+    const db::Connection& source = step.fromSharedConnection ? forms().DataModule6->ADO_DB : MSA;
+    SourceReader reader(source, step, BatchWriter::rowsPerStatement(int(step.columns.size())));
+
+    db::Transaction transaction(PGSQL);
+    PGSQL.execute(QStringLiteral("delete from ") + step.target + QStringLiteral(" where id>0"));
+    BatchWriter writer(PGSQL, step, reader.block());
+    int copied = 0;
+    while (const int rows = reader.fetch()) {
+        writer.write(rows);
+        copied += rows;
+        showProgress(progressLabel, step.source, copied, reader.rowCount());
+    }
+    if (step.keepsKeys)
+        moveKeyGenerators(step);
+    transaction.commit();
+}
+
+void LegacyImport::moveKeyGenerators(const ImportStep& step)
+{
+    PGSQL.execute(QStringLiteral("select setval(pg_get_serial_sequence('%1', 'id'), "
+                                 "greatest(coalesce(max(id), 0), 0) + 1, false) from %1")
+                      .arg(step.target));
+    if (step.sharedKeyGenerator.isEmpty())
+        return;
+    // Only ever forward: the other table may hold larger keys of its own.
+    PGSQL.execute(QStringLiteral("select setval('%1', imported.top) "
+                                 "from (select max(id) as top from %2) imported, %1 generator "
+                                 "where imported.top >= generator.last_value + "
+                                 "case when generator.is_called then 1 else 0 end")
+                      .arg(step.sharedKeyGenerator, step.target));
+}
+
+} // namespace migration

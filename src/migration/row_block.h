@@ -1,0 +1,57 @@
+#pragma once
+
+#include "migration/import_steps.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace migration
+{
+
+class OdbcStatement;
+
+// The values of a block of rows, one array per column, in the form the
+// driver reads them into from the source and sends them from to the target:
+// the same arrays are bound on both sides, so a row is never copied.
+class RowBlock
+{
+public:
+    struct Column {
+        QString name;
+        CopyAs as;
+        int textLength = 0; // the longest text it holds, in UTF-16 units
+    };
+
+    RowBlock(std::vector<Column> columns, int capacity);
+
+    int capacity() const { return capacity_; }
+    const std::vector<Column>& columns() const { return layout_; }
+
+    // Binds a column as result column `resultColumn` (1-based) of a fetch.
+    void bindForFetch(OdbcStatement& statement, int column, int resultColumn);
+    // Binds the first `rows` rows as the parameters of a statement with one
+    // group of markers a row, in column order.
+    void bindAsParameters(OdbcStatement& statement, int rows);
+
+    // Readies fetched rows for sending: an empty number becomes 0, and a text
+    // longer than its array refuses the row.
+    void settle(int rows, const QString& table);
+
+private:
+    struct Values {
+        std::vector<std::int32_t> numbers;
+        std::vector<double> reals;
+        std::vector<char16_t> texts;
+        std::vector<long> lengths; // the driver's length or null indicator of each row
+    };
+
+    int textStride(int column) const { return layout_[column].textLength + 1; }
+    void bind(OdbcStatement& statement, int column, int row, int parameter);
+
+    std::vector<Column> layout_;
+    int capacity_;
+    std::vector<Values> values_;
+};
+
+} // namespace migration
