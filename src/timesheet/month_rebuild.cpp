@@ -30,7 +30,7 @@ QString monthRowsInsert(const QString& month, const QString& year)
     QString sums;
     for (int day = 1; day <= 31; ++day) {
         days += QStringLiteral(", d%1").arg(day);
-        sums += QStringLiteral(", sum(case when day=%1 then tim else 0 end)").arg(day);
+        sums += QStringLiteral(", coalesce(sum(tim) filter (where day=%1), 0)").arg(day);
     }
     return QStringLiteral("insert into accounts_dep.h_tabel(smena, w_id, month, year") + days +
            QStringLiteral(") select smena, w_id, ") + month + QStringLiteral(", ") + year + sums +
