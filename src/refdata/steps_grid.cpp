@@ -94,10 +94,18 @@ StepsGrid::StepsGrid(QWidget* parent) : ui::DataGrid(parent)
 
 void StepsGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    if (leaving_ || !leavingCell || !current.isValid() || !previous.isValid() ||
+    // The grid following the dataset's own cursor is no move of the user's.
+    const bool followsDataset =
+        current.row() != previous.row() && datasetModel()->dataset().recNo() - 1 == current.row();
+    if (leaving_ || followsDataset || !leavingCell || !current.isValid() || !previous.isValid() ||
         current == previous) {
         ui::DataGrid::currentChanged(current, previous);
         return;
+    }
+    // What is still in the cell's editor belongs to the row being left.
+    if (QWidget* editor = indexWidget(previous)) {
+        commitData(editor);
+        ui::DataGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
     leaving_ = true;
     const bool reread = leavingCell(current.row() != previous.row());
@@ -108,6 +116,20 @@ void StepsGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     }
     const int row = datasetModel()->dataset().recNo() - 1;
     setCurrentIndex(model()->index(row, current.column()));
+}
+
+void StepsGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+    if (!forward && hint != QAbstractItemDelegate::EditPreviousItem) {
+        ui::DataGrid::closeEditor(editor, hint);
+        return;
+    }
+    ui::DataGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    setCurrentIndex(moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier));
+    const QModelIndex next = currentIndex();
+    if (next.isValid() && next.flags().testFlag(Qt::ItemIsEditable))
+        edit(next);
 }
 
 void StepsGrid::keyPressEvent(QKeyEvent* event)

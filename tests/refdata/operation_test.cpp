@@ -1,0 +1,271 @@
+#include "app/data_module.h"
+#include "journal/journal_window.h"
+#include "journal/record_dialog.h"
+#include "plant_fixture.h"
+#include "program_fixture.h"
+#include "refdata/kind_list.h"
+#include "refdata/operation_editor.h"
+#include "refdata/operation_list.h"
+#include "refdata/product_list.h"
+#include "window_helpers.h"
+
+namespace
+{
+
+// Two products and three kinds; "КР-100" welded has the steps 12 and 10.5.
+class OperationTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        // The delimiter the version check reads from the database at start-up.
+        forms().DataModule6->Delim = ".";
+        bracket = plant::addProduct("КР-100");
+        profile = plant::addProduct("ПР-20");
+        welding = plant::addKind("Сварка");
+        painting = plant::addKind("Покраска");
+        bending = plant::addKind("Гибка");
+        welded = plant::addOperation(bracket, welding, 0, {12, 10.5});
+        painted = plant::addOperation(profile, painting, 1, {3});
+    }
+
+    // Opens "Цены" from the journal's menu and plays the script in the list.
+    void inOperationList(std::function<void(TForm4&)> script)
+    {
+        logIn("1189", [&](TForm1& journal) {
+            host.onShow<TForm4>(script);
+            journal.MenuPrices->trigger();
+        });
+    }
+
+    // Picks in the record dialog's place: the list in picking mode, the script choosing.
+    void pick(std::function<void(TForm4&)> script, std::optional<int> start = std::nullopt)
+    {
+        host.onShow<TForm4>(script);
+        forms().Form4->showPicking(start);
+    }
+
+    // The operation editor's own pickers choose a product and a kind by their search.
+    static void choose(TForm10& editor, const QString& product, const QString& kind,
+                       ScriptedHost& host)
+    {
+        host.onShow<TForm3>([&](TForm3& list) {
+            list.Edit1->setText(product);
+            list.DBGrid1DblClick();
+        });
+        editor.Button3->click();
+        host.onShow<TForm8>([&](TForm8& list) {
+            list.Edit1->setText(kind);
+            list.Button2->click();
+        });
+        editor.Button4->click();
+    }
+
+    QString operations()
+    {
+        return database.scalar("select string_agg(vid || '/' || naimen || '/' || i_id || '/' || "
+                               "cena_new, ' ' order by id) from accounts_dep.oper");
+    }
+
+    db::Dataset& oper() { return forms().DataModule6->Oper; }
+
+    int bracket = 0;
+    int profile = 0;
+    int welding = 0;
+    int painting = 0;
+    int bending = 0;
+    int welded = 0;
+    int painted = 0;
+};
+
+TEST_F(OperationTest, APickHandsOverTheLowestStepPriceWithTheDayOffAndShiftFactors)
+{
+    const struct {
+        int shift;
+        bool dayOff;
+        double price;
+    } cases[] = {
+        {1, false, 10.5}, {2, false, 10.5}, {3, false, 12.6}, {4, false, 15.75},
+        {1, true, 21},    {2, true, 21},    {3, true, 25.2},  {4, true, 31.5},
+    };
+    TForm1& journal = *forms().Form1;
+    TForm11& dialog = *forms().Form11;
+    for (const auto& c : cases) {
+        journal.CurrentSmena = c.shift;
+        journal.CheckBox1->setChecked(c.dayOff);
+        dialog.RecordPrice = 0;
+        pick([](TForm4& list) { list.Button2->click(); });
+        EXPECT_DOUBLE_EQ(dialog.RecordPrice, c.price) << c.shift << " " << c.dayOff;
+    }
+    EXPECT_EQ(dialog.o_id, welded);
+    EXPECT_EQ(dialog.i_id, bracket);
+    EXPECT_EQ(dialog.Edit2->text(), "КР-100; Сварка; Готовая продукция");
+}
+
+TEST_F(OperationTest, PickingStartsOnTheRecordsOperationAndRestoresTheListAfter)
+{
+    TForm4& list = *forms().Form4;
+    TForm11& dialog = *forms().Form11;
+    list.Edit1->setText("ПР");
+    pick(
+        [&](TForm4& l) {
+            EXPECT_EQ(l.Button2->text(), "Выбрать");
+            EXPECT_TRUE(l.Button2->isDefault());
+            EXPECT_FALSE(l.Button1->isVisible());
+            EXPECT_FALSE(l.Button3->isVisible());
+            EXPECT_TRUE(l.Edit1->isVisible());
+            EXPECT_TRUE(l.Edit1->text().isEmpty());
+            EXPECT_EQ(oper().recordCount(), 2);
+            EXPECT_EQ(oper().fieldByName("id").asInteger(), painted);
+            typeText(l.Edit1, "кр");
+            EXPECT_EQ(columnTexts(*l.DBGrid1, 0), QStringList({"КР-100"}));
+            l.DBGrid1DblClick();
+        },
+        painted);
+    EXPECT_EQ(dialog.o_id, welded);
+    EXPECT_FALSE(list.Button2->isDefault());
+    EXPECT_FALSE(list.Edit1->isVisibleTo(&list));
+    // The query stays open on the pick, unfiltered, for the dialog's base price.
+    EXPECT_TRUE(oper().active());
+    EXPECT_FALSE(oper().filtered());
+    EXPECT_EQ(oper().fieldByName("id").asInteger(), welded);
+
+    // A search that matches nothing leaves the dialog's operation and price as they were.
+    dialog.RecordPrice = 7;
+    pick([](TForm4& l) {
+        l.Edit1->setText("Щ");
+        QTest::keyClick(l.Edit1, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.o_id, welded);
+    EXPECT_EQ(dialog.i_id, bracket);
+    EXPECT_EQ(dialog.RecordPrice, 7);
+    EXPECT_EQ(dialog.Edit2->text(), "КР-100; Сварка; Готовая продукция");
+}
+
+TEST_F(OperationTest, TheMenuListsOperationsWithStepsAndSearchesByMark)
+{
+    plant::addOperation(profile, bending, 0, {}); // no steps: not listed
+    inOperationList([&](TForm4& list) {
+        EXPECT_EQ(list.windowTitle(), "Операции");
+        EXPECT_EQ(list.Tag, 0);
+        EXPECT_EQ(list.Button2->text(), "Изменить");
+        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"КР-100", "ПР-20"}));
+        EXPECT_EQ(columnTexts(*list.DBGrid1, 2), QStringList({"10,5", "3"}));
+        EXPECT_EQ(columnTexts(*list.DBGrid1, 3), QStringList({"Готовая продукция", "Заготовки"}));
+        EXPECT_EQ(columnTexts(*list.DBGrid1, 4), QStringList({"2", "1"}));
+        const struct {
+            QString typed;
+            QStringList marks;
+        } searches[] = {{"пр-2", {"ПР-20"}},
+                        {"КР'", {}},
+                        {"   ", {"КР-100", "ПР-20"}},
+                        {"", {"КР-100", "ПР-20"}}};
+        for (const auto& s : searches) {
+            list.Edit1->setText(s.typed);
+            EXPECT_EQ(columnTexts(*list.DBGrid1, 0), s.marks) << s.typed.toStdString();
+        }
+    });
+    EXPECT_FALSE(oper().active());
+}
+
+TEST_F(OperationTest, ANewOperationGetsItsFirstStepAndShowsInTheList)
+{
+    inOperationList([&](TForm4& list) {
+        host.onShow<TForm10>([&](TForm10& editor) {
+            EXPECT_EQ(editor.windowTitle(), "Заведение новой цены за операцию");
+            EXPECT_TRUE(editor.Edit1->text().isEmpty());
+            EXPECT_EQ(editor.ComboBox1->currentIndex(), 0);
+            choose(editor, "ПР-2", "гиб", host);
+            editor.ComboBox1->setCurrentIndex(1);
+            editor.Button1->click();
+            EXPECT_FALSE(editor.isVisible());
+        });
+        list.Button1->click();
+        EXPECT_EQ(columnTexts(*list.DBGrid1, 1), QStringList({"Сварка", "Гибка", "Покраска"}));
+        EXPECT_EQ(oper().recNo(), 1);
+
+        // The same kind, product kind and product again is refused.
+        host.onShow<TForm10>([&](TForm10& editor) {
+            choose(editor, "ПР", "Гибка", host);
+            editor.ComboBox1->setCurrentIndex(1);
+            editor.Button1->click();
+            EXPECT_TRUE(editor.isVisible());
+        });
+        list.Button1->click();
+    });
+    EXPECT_EQ(host.texts(), std::vector<QString>({"Операция с такими параметрами уже заведена!"}));
+    const QString added =
+        database.scalar("select id from accounts_dep.oper where vid=" + QString::number(bending));
+    EXPECT_EQ(database.scalar("select vid || '/' || naimen || '/' || i_id || '/' || cena_new "
+                              "from accounts_dep.oper where id=" +
+                              added),
+              QString("%1/1/%2/0.0000").arg(bending).arg(profile));
+    EXPECT_EQ(database.scalar("select string_agg(norma || '/' || price || '/' || prize, ' ') from "
+                              "accounts_dep.norm where o_id=" +
+                              added),
+              "0/0/0");
+}
+
+TEST_F(OperationTest, TheStoredPriceTextIsNormalisedAndAnEmptyOneIsZero)
+{
+    const struct {
+        QString text;
+        QString stored;
+    } cases[] = {{"12,5", "12.5000"}, {"12.5", "12.5000"}, {" 12 ", "12.0000"}, {"", "0.0000"}};
+    inOperationList([&](TForm4& list) {
+        for (const auto& c : cases) {
+            host.onShow<TForm10>([&](TForm10& editor) {
+                EXPECT_EQ(editor.windowTitle(), "Изменение данных о цене за операцию");
+                EXPECT_EQ(editor.Edit3->text(), "10,5");
+                editor.Edit3->setText(c.text);
+                editor.Button1->click();
+            });
+            list.Button2->click();
+            EXPECT_EQ(database.scalar("select cena_new::text from accounts_dep.oper where id=" +
+                                      QString::number(welded)),
+                      c.stored)
+                << c.text.toStdString();
+        }
+    });
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(OperationTest, ChangingRefusesAnotherOperationsParametersButNotItsOwn)
+{
+    inOperationList([&](TForm4& list) {
+        oper().setRecNo(2);
+        host.onShow<TForm10>([&](TForm10& editor) {
+            EXPECT_EQ(editor.Edit1->text(), "ПР-20");
+            EXPECT_EQ(editor.Edit2->text(), "Покраска");
+            EXPECT_EQ(editor.ComboBox1->currentIndex(), 1);
+            choose(editor, "КР", "Сварка", host);
+            editor.ComboBox1->setCurrentIndex(0);
+            editor.Button1->click();
+            EXPECT_TRUE(editor.isVisible());
+            editor.ComboBox1->setCurrentIndex(1);
+            editor.Button1->click();
+            EXPECT_FALSE(editor.isVisible());
+        });
+        list.Button2->click();
+        EXPECT_EQ(oper().recNo(), 1);
+    });
+    EXPECT_EQ(host.texts(), std::vector<QString>({"Операция с такими параметрами уже заведена!"}));
+    EXPECT_EQ(operations(), QString("%1/0/%2/0.0000 %1/1/%2/3.0000").arg(welding).arg(bracket));
+}
+
+TEST_F(OperationTest, DeletingAsksAndRemovesTheOperation)
+{
+    inOperationList([&](TForm4& list) {
+        oper().setRecNo(2);
+        list.Button3->click();
+        EXPECT_EQ(oper().recordCount(), 2);
+        host.answer(ui::Yes);
+        list.Button3->click();
+        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"КР-100"}));
+    });
+    EXPECT_EQ(host.texts(), std::vector<QString>({"Удалить операцию?", "Удалить операцию?"}));
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.oper"), "1");
+}
+
+} // namespace

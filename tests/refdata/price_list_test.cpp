@@ -1,0 +1,112 @@
+#include "plant_fixture.h"
+#include "program_fixture.h"
+#include "refdata/operation_list.h"
+#include "reports/excel_channel.h"
+#include "xlsx_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace
+{
+
+// The price list goes into a documents folder of the test's own; the file the
+// spreadsheet program would open is remembered instead.
+class PriceListTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(home.isValid());
+        savedHome = qgetenv("HOME");
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+        reports::setExcelOpener([this](const QString& path) {
+            opened.push_back(path);
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        reports::setExcelOpener({});
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        ProgramTest::TearDown();
+    }
+
+    void setListPrice(int operation, const QString& price)
+    {
+        database.exec(QString("update accounts_dep.oper set cena_new=%1 where id=%2")
+                          .arg(price)
+                          .arg(operation));
+    }
+
+    // A row of the sheet as texts, numbers marked with "#".
+    static QStringList sheetRow(const xlsx_test::ReadWorkbook& book, int row)
+    {
+        QStringList cells;
+        for (int column = 1; column <= 4; ++column)
+            cells << (book.isNumber(row, column)
+                          ? "#" + QString::number(book.cellNumber(row, column), 'g', 15)
+                          : book.cellText(row, column));
+        return cells;
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
+    QByteArray savedConfig;
+    std::vector<QString> opened;
+};
+
+TEST_F(PriceListTest, EveryOperationIsWrittenWithItsListPriceInOrder)
+{
+    const int bracket = plant::addProduct("КР-100");
+    const int plate = plant::addProduct("АБ-1");
+    const int welded = plant::addOperation(bracket, plant::addKind("Сварка"), 0, {3});
+    plant::addOperation(bracket, plant::addKind("Покраска"), 1, {4});
+    const int bent = plant::addOperation(plate, plant::addKind("Гибка"), 0, {}); // no steps
+    setListPrice(welded, "12.5");
+    setListPrice(bent, "7");
+
+    TForm4& list = *forms().Form4;
+    list.Button5->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(list.XLS_Rep.active());
+    const xlsx_test::ReadWorkbook book(opened[0]);
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith("Прайс-лист "));
+    EXPECT_EQ(book.rowCount(), 4);
+    EXPECT_EQ(sheetRow(book, 1), QStringList({"Марка", "Операция", "Цена", "Вид"}));
+    EXPECT_EQ(sheetRow(book, 2), QStringList({"АБ-1", "Гибка", "#7", "Готовая продукция"}));
+    EXPECT_EQ(sheetRow(book, 3), QStringList({"КР-100", "Покраска", "#0", "Заготовки"}));
+    EXPECT_EQ(sheetRow(book, 4), QStringList({"КР-100", "Сварка", "#12.5", "Готовая продукция"}));
+    EXPECT_FALSE(book.isBold(1, 1));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(PriceListTest, AWorkbookThatCannotBeMadeStopsTheExportAndTheNextOneReadsAfresh)
+{
+    const int bracket = plant::addProduct("КР-100");
+    plant::addOperation(bracket, plant::addKind("Сварка"), 0, {3});
+    // A plain file where the documents folder belongs: no workbook can be made.
+    QFile blocker(home.filePath("Documents"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    TForm4& list = *forms().Form4;
+    list.Button5->click();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(list.XLS_Rep.active());
+    EXPECT_EQ(host.texts(), std::vector<QString>({"Ошибка открытия файла Microsoft Excel."}));
+
+    QFile::remove(home.filePath("Documents"));
+    plant::addOperation(bracket, plant::addKind("Гибка"), 1, {3});
+    list.Button5->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(xlsx_test::ReadWorkbook(opened[0]).rowCount(), 3);
+}
+
+} // namespace
