@@ -12,10 +12,19 @@ int DatasetSource::rowCount() const
 
 QVariant DatasetSource::value(int row, const QString& field) const
 {
+    return dataset_.value(row, column(field));
+}
+
+int DatasetSource::column(const QString& field) const
+{
+    for (const auto& [name, column] : columns_)
+        if (name == field)
+            return column;
     const int column = dataset_.fieldIndex(field);
     if (column < 0)
         throw db::Error(QStringLiteral("Поле «%1» не найдено").arg(field));
-    return dataset_.value(row, column);
+    columns_.append({field, column});
+    return column;
 }
 
 } // namespace reports

@@ -1,0 +1,158 @@
+// Preparing each of the four period reports for a month of the plant-size database (the query
+// closed, opened for the month and laid out into pages, as the report window does before its
+// preview), against the same statement run alone on the bare connection (a forward-only query
+// reading every value), in the same process and run.
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "command_line.h"
+#include "harness.h"
+#include "platform/db/error.h"
+#include "platform/db/parameters.h"
+#include "platform/db/sql_text.h"
+#include "reports/detailed_product_report.h"
+#include "reports/detailed_worker_report.h"
+#include "reports/product_report.h"
+#include "reports/worker_report.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cstdio>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr double targetRatio = 2;
+
+// The month with the most records.
+QDate busiestMonth(const db::Connection& connection)
+{
+    QSqlQuery query = connection.run(
+        QStringLiteral("select date_trunc('month', data)::date from accounts_dep.smena "
+                       "group by 1 order by count(*) desc, 1 limit 1"));
+    if (!query.next())
+        throw std::runtime_error("the database holds no production records");
+    return query.value(0).toDate();
+}
+
+// A report's statement as the dataset sends it, run on the bare connection.
+class DirectQuery
+{
+public:
+    DirectQuery(const db::Connection& connection, const db::Dataset& dataset)
+        : connection_(connection)
+    {
+        const db::ParsedStatement parsed = db::parseParameters(dataset.statementText());
+        text_ = parsed.text;
+        for (const QString& name : parsed.bindOrder)
+            values_.append(dataset.params().boundValue(name));
+    }
+
+    // Runs the statement and reads every value; answers the rows.
+    int run()
+    {
+        QSqlQuery query(connection_.handle());
+        query.setForwardOnly(true);
+        if (!query.prepare(text_))
+            throw std::runtime_error("prepare failed");
+        for (const QVariant& value : values_)
+            query.addBindValue(value);
+        if (!query.exec())
+            throw std::runtime_error(qPrintable(db::driverMessage(query.lastError())));
+        const int columns = query.record().count();
+        int rows = 0;
+        while (query.next()) {
+            for (int c = 0; c < columns; ++c)
+                nonNull_ += query.value(c).isNull() ? 0 : 1;
+            ++rows;
+        }
+        return rows;
+    }
+
+private:
+    const db::Connection& connection_;
+    QString text_;
+    QVariantList values_;
+    long long nonNull_ = 0;
+};
+
+// What the report window does for a report button, up to the preview.
+void prepareForMonth(PeriodReport& report, const QDate& month)
+{
+    db::Dataset& query = report.query();
+    query.close();
+    query.setParam(QStringLiteral("data1"), month.startOfDay());
+    query.setParam(QStringLiteral("data2"), month.addMonths(1).startOfDay());
+    query.open();
+    report.Title = db::dateText(month);
+    report.Prepare();
+    query.close();
+}
+
+struct Settings {
+    QDate month;
+    int rounds = 20;
+    int warmups = 3;
+};
+
+Settings parseSettings(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Preparing the four period reports for a month against their statements on the bare "
+        "connection. The database is $SHOP_BENCH_DB (default shopbench_plant).");
+    parser.addHelpOption();
+    parser.addOption({"month", "the month, YYYY-MM (default: the month with most records)", "m"});
+    parser.addOption({"rounds", "measured rounds per report (default 20)", "n"});
+    parser.process(app);
+    Settings settings;
+    settings.month = bench::monthOption(parser, "month");
+    settings.rounds = bench::countOption(parser, "rounds", settings.rounds);
+    return settings;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    return bench::runProgram([&] {
+        Settings settings = parseSettings(app);
+        TDataModule6 dataModule;
+        dataModule.ADO_DB.open(bench::connectionString(bench::plantDatabase()));
+        // The report definitions reach the connection through the window registry.
+        forms().DataModule6 = &dataModule;
+        if (!settings.month.isValid())
+            settings.month = busiestMonth(dataModule.ADO_DB);
+
+        TForm16 workers;
+        TForm17 products;
+        TForm20 detailedWorkers;
+        TForm21 detailedProducts;
+        const std::pair<const char*, PeriodReport*> reports[] = {
+            {"Worker report", &workers},
+            {"Product report", &products},
+            {"Detailed worker report", &detailedWorkers},
+            {"Detailed product report", &detailedProducts},
+        };
+        for (const auto& [name, report] : reports) {
+            prepareForMonth(*report, settings.month);
+            DirectQuery direct(dataModule.ADO_DB, report->query());
+            const int rows = direct.run();
+            std::printf("%s %s on %s: %d rows, %lld pages\n", name,
+                        qPrintable(settings.month.toString(QStringLiteral("yyyy-MM"))),
+                        qPrintable(bench::plantDatabase()), rows,
+                        static_cast<long long>(report->Prepared.pages.size()));
+            const bench::Comparison comparison = bench::compare(
+                settings.warmups, settings.rounds, [&] { direct.run(); },
+                [&] { prepareForMonth(*report, settings.month); });
+            bench::printComparison(QStringLiteral("statement on the connection"),
+                                   QStringLiteral("report prepared"), comparison, targetRatio);
+        }
+        forms().DataModule6 = nullptr;
+        return 0;
+    });
+}
