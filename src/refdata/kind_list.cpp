@@ -42,13 +42,6 @@ void TForm8::changeRow()
     ui::host().showModal(editor);
 }
 
-void TForm8::deleteRow()
-{
-    list().deleteRecord();
-    list().close();
-    list().open();
-}
-
 void TForm8::answerPick()
 {
     TForm10& editor = *forms().Form10;

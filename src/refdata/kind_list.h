@@ -13,6 +13,5 @@ public:
 protected:
     void addRow() override;
     void changeRow() override;
-    void deleteRow() override;
     void answerPick() override;
 };

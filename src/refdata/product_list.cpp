@@ -54,13 +54,6 @@ void TForm3::changeRow()
     list().setRecNo(remembered);
 }
 
-void TForm3::deleteRow()
-{
-    list().deleteRecord();
-    list().close();
-    list().open();
-}
-
 void TForm3::answerPick()
 {
     TForm10& editor = *forms().Form10;

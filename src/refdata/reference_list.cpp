@@ -110,6 +110,13 @@ void ReferenceList::Button3Click()
     deleteRow();
 }
 
+void ReferenceList::deleteRow()
+{
+    list_.deleteRecord();
+    list_.close();
+    list_.open();
+}
+
 void ReferenceList::DBGrid1DblClick()
 {
     Button2Click();

@@ -75,7 +75,8 @@ protected:
 
     virtual void addRow() = 0;
     virtual void changeRow() = 0;
-    virtual void deleteRow() = 0;
+    // Deletes the current row of the query and re-reads it.
+    virtual void deleteRow();
     // Hands the current row to the caller; only called when there is a row.
     virtual void answerPick() = 0;
     // Restores the list after a pick: "Выбрать" no longer default, the search

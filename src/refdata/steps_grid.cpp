@@ -13,21 +13,6 @@
 namespace
 {
 
-bool isWholeNumberType(QMetaType type)
-{
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A typed value in the type of its field: empty is null, numbers are read in
 // the workstation's notation (a full stop is taken as well).
 std::optional<QVariant> typedValue(const QString& typed, QMetaType type)
@@ -38,7 +23,8 @@ std::optional<QVariant> typedValue(const QString& typed, QMetaType type)
     const QLocale workstation;
     const QLocale c = QLocale::c();
     bool ok = false;
-    if (isWholeNumberType(type)) {
+    const bool fraction = type.id() == QMetaType::Double || type.id() == QMetaType::Float;
+    if (!fraction) {
         int number = workstation.toInt(text, &ok);
         if (!ok)
             number = c.toInt(text, &ok);

@@ -98,8 +98,7 @@ TEST_F(KindTest, TheOperationEditorPicksItsKindAndAnEmptySearchChangesNothing)
     TForm10& editor = *forms().Form10;
     const auto pick = [&](const QString& search) {
         host.onShow<TForm8>([&](TForm8& list) {
-            EXPECT_TRUE(list.Button2->isDefault());
-            EXPECT_TRUE(list.Edit1->text().isEmpty());
+            expectPickingMode(list);
             list.Edit1->setText(search);
             QTest::keyClick(list.Edit1, Qt::Key_Return);
         });

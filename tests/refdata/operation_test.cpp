@@ -110,12 +110,7 @@ TEST_F(OperationTest, PickingStartsOnTheRecordsOperationAndRestoresTheListAfter)
     list.Edit1->setText("ПР");
     pick(
         [&](TForm4& l) {
-            EXPECT_EQ(l.Button2->text(), "Выбрать");
-            EXPECT_TRUE(l.Button2->isDefault());
-            EXPECT_FALSE(l.Button1->isVisible());
-            EXPECT_FALSE(l.Button3->isVisible());
-            EXPECT_TRUE(l.Edit1->isVisible());
-            EXPECT_TRUE(l.Edit1->text().isEmpty());
+            expectPickingMode(l);
             EXPECT_EQ(oper().recordCount(), 2);
             EXPECT_EQ(oper().fieldByName("id").asInteger(), painted);
             typeText(l.Edit1, "кр");

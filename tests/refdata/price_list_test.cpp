@@ -1,43 +1,18 @@
+#include "export_folder.h"
 #include "plant_fixture.h"
 #include "program_fixture.h"
 #include "refdata/operation_list.h"
-#include "reports/excel_channel.h"
 #include "xlsx_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace
 {
 
-// The price list goes into a documents folder of the test's own; the file the
-// spreadsheet program would open is remembered instead.
 class PriceListTest : public ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(home.isValid());
-        savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-        reports::setExcelOpener([this](const QString& path) {
-            opened.push_back(path);
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        reports::setExcelOpener({});
-        qputenv("HOME", savedHome);
-        qputenv("XDG_CONFIG_HOME", savedConfig);
-        ProgramTest::TearDown();
-    }
-
     void setListPrice(int operation, const QString& price)
     {
         database.exec(QString("update accounts_dep.oper set cena_new=%1 where id=%2")
@@ -56,10 +31,8 @@ protected:
         return cells;
     }
 
-    QTemporaryDir home;
-    QByteArray savedHome;
-    QByteArray savedConfig;
-    std::vector<QString> opened;
+    ExportFolder folder;
+    std::vector<QString>& opened = folder.opened;
 };
 
 TEST_F(PriceListTest, EveryOperationIsWrittenWithItsListPriceInOrder)
@@ -92,7 +65,7 @@ TEST_F(PriceListTest, AWorkbookThatCannotBeMadeStopsTheExportAndTheNextOneReadsA
     const int bracket = plant::addProduct("КР-100");
     plant::addOperation(bracket, plant::addKind("Сварка"), 0, {3});
     // A plain file where the documents folder belongs: no workbook can be made.
-    QFile blocker(home.filePath("Documents"));
+    QFile blocker(folder.documents());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
@@ -102,7 +75,7 @@ TEST_F(PriceListTest, AWorkbookThatCannotBeMadeStopsTheExportAndTheNextOneReadsA
     EXPECT_FALSE(list.XLS_Rep.active());
     EXPECT_EQ(host.texts(), std::vector<QString>({"Ошибка открытия файла Microsoft Excel."}));
 
-    QFile::remove(home.filePath("Documents"));
+    QFile::remove(folder.documents());
     plant::addOperation(bracket, plant::addKind("Гибка"), 1, {3});
     list.Button5->click();
     ASSERT_EQ(opened.size(), 1u);

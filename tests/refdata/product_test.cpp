@@ -182,10 +182,7 @@ TEST_F(ProductTest, TheOperationEditorPicksItsProductBySearchAndDoubleClick)
     TForm10& editor = *forms().Form10;
     host.onShow<TForm10>([&](TForm10& e) {
         host.onShow<TForm3>([&](TForm3& list) {
-            EXPECT_EQ(list.Tag, 1);
-            EXPECT_EQ(list.Button2->text(), "Выбрать");
-            EXPECT_FALSE(list.Button1->isVisible());
-            EXPECT_TRUE(list.Edit1->isVisible());
+            expectPickingMode(list);
             typeText(list.Edit1, "пр");
             EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"ПР-5"}));
             list.DBGrid1DblClick();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/ui/data_grid.h"
+#include "refdata/reference_list.h"
 
 #include <QStringList>
 #include <QTest>
+#include <gtest/gtest.h>
 
 // What a grid shows in one column, top to bottom.
 inline QStringList columnTexts(const ui::DataGrid& grid, int column)
@@ -20,4 +22,17 @@ inline void typeText(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// A list opened for picking: "Выбрать" the default, no adding or deleting, an
+// empty search field to type into.
+inline void expectPickingMode(const ReferenceList& list)
+{
+    EXPECT_EQ(list.Tag, 1);
+    EXPECT_EQ(list.Button2->text(), "Выбрать");
+    EXPECT_TRUE(list.Button2->isDefault());
+    EXPECT_FALSE(list.Button1->isVisible());
+    EXPECT_FALSE(list.Button3->isVisible());
+    EXPECT_TRUE(list.Edit1->isVisible());
+    EXPECT_TRUE(list.Edit1->text().isEmpty());
 }

@@ -243,13 +243,7 @@ TEST_F(WorkerTest, APickHandsTheWorkerToTheRecordDialog)
     TForm5& list = *forms().Form5;
     list.Edit1->setText("Агеев");
     host.onShow<TForm5>([&](TForm5& l) {
-        EXPECT_EQ(l.Tag, 1);
-        EXPECT_EQ(l.Button2->text(), "Выбрать");
-        EXPECT_TRUE(l.Button2->isDefault());
-        EXPECT_FALSE(l.Button1->isVisible());
-        EXPECT_FALSE(l.Button3->isVisible());
-        EXPECT_TRUE(l.Edit1->isVisible());
-        EXPECT_TRUE(l.Edit1->text().isEmpty());
+        expectPickingMode(l);
         EXPECT_EQ(workers().recordCount(), 2);
         QTest::keyClick(l.Edit1, Qt::Key_Down);
         QTest::keyClick(l.Edit1, Qt::Key_Return);
