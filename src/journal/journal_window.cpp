@@ -29,13 +29,11 @@ bool isWeekend(const QDate& date)
 }
 
 // Paints a control's background and sets its caption bold, or gives both back
-// to the standard look.
+// to the standard look (the button face).
 void setHighlight(QWidget* widget, const QColor& color, bool on)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, on ? color : QPalette().color(QPalette::Button));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    widget->setStyleSheet(on ? QStringLiteral("background-color: %1").arg(color.name())
+                             : QString());
     QFont font = widget->font();
     font.setBold(on);
     widget->setFont(font);

@@ -6,9 +6,12 @@
 #include "journal/record_numbers.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/key_filter.h"
+#include "refdata/operation_list.h"
+#include "refdata/worker_list.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace record_numbers;
@@ -41,7 +44,11 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent)
 
     for (QLineEdit* field : {Edit3, Edit6, Edit5, Edit4})
         ui::acceptDigitsOnly(field);
+    Edit1->installEventFilter(this);
+    Edit2->installEventFilter(this);
     ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     for (QLineEdit* field : {Edit3, Edit6})
         ui::connectGuarded(field, &QLineEdit::editingFinished, this, [this] { RefreshPrices(); });
 }
@@ -109,6 +116,32 @@ void TForm11::buildControls()
 void TForm11::FormActivate()
 {
     Button3->setFocus();
+}
+
+bool TForm11::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the worker's name or the operation text picks anew.
+    if (event->type() == QEvent::MouseButtonPress && (watched == Edit1 || watched == Edit2)) {
+        ui::runGuarded([&] { watched == Edit1 ? Button3Click() : Button4Click(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm11::Button3Click()
+{
+    forms().Form5->showPicking();
+}
+
+void TForm11::Button4Click()
+{
+    // Adding starts on the first operation, changing on the record's own.
+    std::optional<int> start;
+    if (Tag != 1)
+        start = forms().Form1->ShiftQuery->fieldByName(QStringLiteral("o_id")).asInteger();
+    forms().Form4->showPicking(start);
+    UpdateColorField();
+    RefreshPrices();
 }
 
 void TForm11::UpdateColorField()

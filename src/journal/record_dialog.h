@@ -52,10 +52,15 @@ public:
     std::unique_ptr<db::Command> SmenaIU;
 
     void Button1Click(); // "Запись"
+    void Button3Click(); // worker pick
+    void Button4Click(); // operation pick
     // Refreshes "Цена итог", "Цена база" and "Сумма".
     void RefreshPrices();
     // Enables the colour field and its label for a paint operation, else clears and disables it.
     void UpdateColorField();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
