@@ -111,6 +111,8 @@ void TForm22::appendStep()
 
 void TForm22::Button1Click()
 {
+    // What is typed in an open cell editor is part of the change being saved.
+    DBGrid1->commitEditor(DBGrid1->currentIndex());
     storePending();
     db::Dataset& oper = forms().DataModule6->Oper;
     const int remembered = oper.recNo();

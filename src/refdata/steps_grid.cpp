@@ -89,19 +89,31 @@ void StepsGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
         return;
     }
     // What is still in the cell's editor belongs to the row being left.
-    if (QWidget* editor = indexWidget(previous)) {
-        commitData(editor);
-        ui::DataGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    commitEditor(previous);
+    const int row = current.row();
+    const int column = current.column();
     leaving_ = true;
-    const bool reread = leavingCell(current.row() != previous.row());
+    const bool reread = leavingCell(row != previous.row());
     leaving_ = false;
-    if (!reread) {
+    if (!reread && currentIndex() == current) {
         ui::DataGrid::currentChanged(current, previous);
         return;
     }
-    const int row = datasetModel()->dataset().recNo() - 1;
-    setCurrentIndex(model()->index(row, current.column()));
+    // The rows were put together anew (re-read, or a new row dropped) and the grid
+    // already follows the dataset; the cell moved to is found again, after a re-read
+    // on the stored row.
+    const QModelIndex target =
+        model()->index(reread ? datasetModel()->dataset().recNo() - 1 : row, column);
+    if (currentIndex() != target)
+        setCurrentIndex(target);
+}
+
+void StepsGrid::commitEditor(const QModelIndex& cell)
+{
+    if (QWidget* editor = indexWidget(cell)) {
+        commitData(editor);
+        ui::DataGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void StepsGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

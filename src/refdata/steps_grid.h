@@ -20,6 +20,9 @@ public:
     // stays on the dataset's current row, in the column it was moving to.
     std::function<bool(bool toAnotherRow)> leavingCell;
 
+    // Hands what is typed in an open editor to the row and closes the editor.
+    void commitEditor(const QModelIndex& cell);
+
 signals:
     void newRowWanted();
 

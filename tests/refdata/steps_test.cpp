@@ -41,8 +41,9 @@ protected:
     }
 
     // Types into a cell through the grid's editor (open already after a Tab) and
-    // leaves it with Tab.
-    static void type(TForm22& steps, int row, int column, const QString& text)
+    // leaves it with the key.
+    static void type(TForm22& steps, int row, int column, const QString& text,
+                     Qt::Key leave = Qt::Key_Tab)
     {
         StepsGrid& grid = *steps.DBGrid1;
         const QModelIndex cell = grid.model()->index(row, column);
@@ -52,7 +53,7 @@ protected:
         auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
         ASSERT_NE(editor, nullptr);
         editor->setText(text);
-        QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::keyClick(editor, leave);
     }
 
     QString steps(int operation)
@@ -109,10 +110,12 @@ TEST_F(StepsTest, ANewRowBelongsToTheOperationAndSaveRefreshesTheList)
             QTest::keyClick(&grid, Qt::Key_Down);
             ASSERT_EQ(grid.model()->rowCount(), 2);
             type(editor, 1, 0, "500");
-            type(editor, grid.currentIndex().row(), 1, "2,5");
+            type(editor, grid.currentIndex().row(), 2, "4");
             // A further new row nobody types into is not stored.
             QTest::keyClick(&grid, Qt::Key_Insert);
             EXPECT_EQ(grid.model()->rowCount(), 3);
+            // What is typed but not yet handed over by the editor is saved too.
+            type(editor, 1, 1, "2,5", Qt::Key_Return);
             editor.Button1->click();
             EXPECT_FALSE(editor.isVisible());
         },
@@ -121,7 +124,7 @@ TEST_F(StepsTest, ANewRowBelongsToTheOperationAndSaveRefreshesTheList)
             EXPECT_EQ(columnTexts(*list.DBGrid1, 2), QStringList({"10,125", "2,5"}));
             EXPECT_EQ(columnTexts(*list.DBGrid1, 4), QStringList({"3", "2"}));
         });
-    EXPECT_EQ(steps(painted), "0/3/0 500/2.5/0");
+    EXPECT_EQ(steps(painted), "0/3/0 500/2.5/4");
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.norm"), "5");
 }
 
