@@ -3,8 +3,8 @@
 // that writes the same rows, on the same connection, in the same run. Both leave the month
 // exactly as the generator made it, which is checked before timing.
 #include "app/data_module.h"
+#include "command_line.h"
 #include "harness.h"
-#include "platform/db/error.h"
 #include "platform/db/transaction.h"
 #include "timesheet/month_rebuild.h"
 
@@ -39,6 +39,16 @@ QDate monthWithWorkingDays(const db::Connection& connection, int days)
     if (!month.isValid())
         throw std::runtime_error("no month of the database has that many working days");
     return month;
+}
+
+// How many records the month has, on how many days.
+QString recordsOfMonth(const db::Connection& connection, const QDate& month)
+{
+    return scalar(connection,
+                  QStringLiteral("select count(*) || ' records on ' || count(distinct data) || "
+                                 "' days' from accounts_dep.smena where data >= date '%1' and "
+                                 "data < date '%2'")
+                      .arg(month.toString(Qt::ISODate), month.addMonths(1).toString(Qt::ISODate)));
 }
 
 // A digest of the month's time sheet rows without their keys: equal digests, equal rows.
@@ -105,15 +115,9 @@ Settings parseSettings(const QCoreApplication& app)
     parser.addOption({"rounds", "measured rounds (default 20)", "n"});
     parser.process(app);
     Settings settings;
-    if (parser.isSet("month")) {
-        settings.month = QDate::fromString(parser.value("month") + "-01", Qt::ISODate);
-        if (!settings.month.isValid())
-            throw std::invalid_argument("--month needs a month, YYYY-MM");
-    }
-    if (parser.isSet("working-days"))
-        settings.workingDays = parser.value("working-days").toInt();
-    if (parser.isSet("rounds"))
-        settings.rounds = std::max(1, parser.value("rounds").toInt());
+    settings.month = bench::monthOption(parser, "month");
+    settings.workingDays = bench::countOption(parser, "working-days", settings.workingDays);
+    settings.rounds = bench::countOption(parser, "rounds", settings.rounds);
     return settings;
 }
 
@@ -122,7 +126,7 @@ Settings parseSettings(const QCoreApplication& app)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    try {
+    return bench::runProgram([&] {
         Settings settings = parseSettings(app);
         TDataModule6 dataModule;
         db::Connection& connection = dataModule.ADO_DB;
@@ -142,16 +146,10 @@ int main(int argc, char* argv[])
         const QString rebuilt = monthDigest(connection, settings.month);
         oneStatement();
         const QString written = monthDigest(connection, settings.month);
-        std::printf("Time sheet rebuild of %s on %s: %s, %s of records\n",
+        std::printf("Time sheet rebuild of %s on %s: %s from %s\n",
                     qPrintable(settings.month.toString("MM.yyyy")),
                     qPrintable(bench::plantDatabase()), qPrintable(generated),
-                    qPrintable(scalar(
-                        connection, QStringLiteral("select count(*) || ' rows, ' || "
-                                                   "count(distinct data) || ' days' from "
-                                                   "accounts_dep.smena where data >= date '%1' "
-                                                   "and data < date '%2'")
-                                        .arg(settings.month.toString(Qt::ISODate),
-                                             settings.month.addMonths(1).toString(Qt::ISODate)))));
+                    qPrintable(recordsOfMonth(connection, settings.month)));
         if (rebuilt != generated || written != generated)
             throw std::runtime_error("the rebuild and the single statement disagree with the "
                                      "generated time sheet");
@@ -163,10 +161,5 @@ int main(int argc, char* argv[])
         bench::printComparison(QStringLiteral("one INSERT ... SELECT"),
                                QStringLiteral("month rebuild"), comparison, targetRatio);
         return 0;
-    } catch (const db::Error& error) {
-        std::fprintf(stderr, "bench_timesheet_rebuild: %s\n", qPrintable(error.message()));
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench_timesheet_rebuild: %s\n", error.what());
-    }
-    return 2;
+    });
 }

@@ -1,3 +1,4 @@
+#include "excel_capture.h"
 #include "reports/excel_channel.h"
 #include "scripted_host.h"
 #include "xlsx_reader.h"
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -15,54 +15,20 @@ using namespace reports;
 namespace
 {
 
-// Each test gets a home of its own, so the documents folder is a fresh one inside it,
-// and an opener that only remembers what it was asked to open.
 class ExcelChannelTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-        setExcelOpener([this](const QString& path) {
-            opened.push_back(path);
-            return openerWorks;
-        });
-    }
-
-    void TearDown() override
-    {
-        setExcelOpener({});
-        qputenv("HOME", savedHome);
-        qputenv("XDG_CONFIG_HOME", savedConfig);
-    }
-
-    QString documents() const { return home.filePath("Documents"); }
-
-    // Puts a plain file where the documents folder belongs, so no file can be made in it.
-    void blockDocuments()
-    {
-        QDir(documents()).removeRecursively();
-        QFile blocker(documents());
-        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    }
+    QString documents() const { return excel.documents(); }
 
     // Shows the workbook and answers the file that was opened.
     QString show()
     {
         SetExcelVisible(true);
-        return opened.empty() ? QString() : opened.back();
+        return excel.opened.empty() ? QString() : excel.opened.back();
     }
 
-    QTemporaryDir home;
-    QByteArray savedHome;
-    QByteArray savedConfig;
+    ExcelCapture excel;
     ScriptedHost host;
-    std::vector<QString> opened;
-    bool openerWorks = true;
 };
 
 TEST_F(ExcelChannelTest, CellValuesFollowTheWorkstationNotationUnlessWrittenAsText)
@@ -130,14 +96,14 @@ TEST_F(ExcelChannelTest, ShowingSavesANamedFileInTheDocumentsFolderAndOpensIt)
     ASSERT_EQ(OpenExcel("Табель: 1 смена / март 2021"), 1);
     WriteExcelCell(1, 1, 1, "первый");
     SetExcelVisible(false);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(excel.opened.empty());
     const QString first = show();
 
     ASSERT_EQ(OpenExcel("Табель: 1 смена / март 2021"), 1);
     WriteExcelCell(1, 1, 2, "второй");
     const QString second = show();
 
-    ASSERT_EQ(opened.size(), 2u);
+    ASSERT_EQ(excel.opened.size(), 2u);
     EXPECT_NE(first, second);
     const QRegularExpression name(
         R"(^Табель 1 смена март 2021 \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d( \(\d+\))?\.xlsx$)");
@@ -176,11 +142,11 @@ TEST_F(ExcelChannelTest, WrongPlacesAreReportedAndTheExportGoesOn)
 TEST_F(ExcelChannelTest, AFileThatCannotBeMadeIsReported)
 {
     // The documents folder cannot be made: the export cannot start and nothing is written.
-    blockDocuments();
+    excel.blockDocuments();
     EXPECT_EQ(OpenExcel("Нет папки"), -1);
     EXPECT_EQ(WriteExcelCell(1, 2, 3, "x"), -1);
     SetExcelVisible(true);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(excel.opened.empty());
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[0].text, "Ошибка открытия файла Microsoft Excel.");
     EXPECT_EQ(host.messages[0].caption, "Ошибка");
@@ -193,9 +159,9 @@ TEST_F(ExcelChannelTest, AFileThatCannotBeMadeIsReported)
     QFile::remove(documents());
     ASSERT_EQ(OpenExcel("Папка пропала"), 1);
     WriteExcelCell(1, 1, 1, "x");
-    blockDocuments();
+    excel.blockDocuments();
     SetExcelVisible(true);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(excel.opened.empty());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Ошибка открытия файла Microsoft Excel.");
     EXPECT_EQ(host.messages[0].caption, "Ошибка");
@@ -203,7 +169,7 @@ TEST_F(ExcelChannelTest, AFileThatCannotBeMadeIsReported)
 
 TEST_F(ExcelChannelTest, ASpreadsheetProgramThatCannotStartIsReportedAfterSaving)
 {
-    openerWorks = false;
+    excel.openerWorks = false;
     ASSERT_EQ(OpenExcel("Без программы"), 1);
     WriteExcelCell(1, 1, 1, "x");
     const QString path = show();

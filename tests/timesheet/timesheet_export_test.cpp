@@ -1,41 +1,19 @@
 #include "app/forms.h"
+#include "excel_capture.h"
 #include "plant_fixture.h"
-#include "reports/excel_channel.h"
 #include "timesheet/timesheet_printout.h"
 #include "timesheet_fixture.h"
 #include "xlsx_reader.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
-#include <QTemporaryDir>
 
 namespace
 {
 
-// The export writes into the documents folder of a home of its own; the spreadsheet program
-// is replaced by a list of the files it was asked to open.
 class TimesheetExportTest : public TimesheetTest
 {
 protected:
-    void SetUp() override
-    {
-        TimesheetTest::SetUp();
-        savedHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toUtf8());
-        reports::setExcelOpener([this](const QString& path) {
-            opened.push_back(path);
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        reports::setExcelOpener({});
-        qputenv("HOME", savedHome);
-        TimesheetTest::TearDown();
-    }
-
     // Presses "Excel" on the month of the date; answers the button's caption after it.
     QString exportMonth(const QDate& month)
     {
@@ -53,9 +31,7 @@ protected:
         return caption;
     }
 
-    QTemporaryDir home;
-    QByteArray savedHome;
-    std::vector<QString> opened;
+    ExcelCapture excel;
 };
 
 TEST_F(TimesheetExportTest, HeadingsThenOneLinePerNameWithAll31Days)
@@ -70,9 +46,9 @@ TEST_F(TimesheetExportTest, HeadingsThenOneLinePerNameWithAll31Days)
 
     EXPECT_EQ(exportMonth({2021, 4, 30}), "Excel (2 из 2)");
 
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith("Табель по времени Апрель 2021 "));
-    const xlsx_test::ReadWorkbook book(opened[0]);
+    ASSERT_EQ(excel.opened.size(), 1u);
+    EXPECT_TRUE(QFileInfo(excel.opened[0]).fileName().startsWith("Табель по времени Апрель 2021 "));
+    const xlsx_test::ReadWorkbook book(excel.opened[0]);
     EXPECT_EQ(book.rowCount(), 4);
     EXPECT_EQ(book.columnCount(), 33);
     for (const auto& [column, row, text] : std::vector<std::tuple<int, int, QString>>{
@@ -113,14 +89,13 @@ TEST_F(TimesheetExportTest, AMonthWithoutRowsGivesTheHeadingsAlone)
 {
     EXPECT_EQ(exportMonth({2021, 2, 1}), "Excel (0 из 0)");
 
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(xlsx_test::ReadWorkbook(opened[0]).rowCount(), 2);
+    ASSERT_EQ(excel.opened.size(), 1u);
+    EXPECT_EQ(xlsx_test::ReadWorkbook(excel.opened[0]).rowCount(), 2);
 }
 
 TEST_F(TimesheetExportTest, NoSpreadsheetNoExport)
 {
-    QFile blocker(home.filePath("Documents")); // a file where the folder belongs
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    excel.blockDocuments();
     addTimesheetRow(plant::addWorker("Иванов И.И."), 1, 4, 2021, {{1, 8}});
 
     openTimesheet({2021, 4, 1}, [&](TForm19& w) {
@@ -129,7 +104,7 @@ TEST_F(TimesheetExportTest, NoSpreadsheetNoExport)
         w.reject();
     });
 
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(excel.opened.empty());
     EXPECT_EQ(host.texts(), std::vector<QString>{"Ошибка открытия файла Microsoft Excel."});
     EXPECT_FALSE(forms().Form15->H_Tabel.active());
 }
