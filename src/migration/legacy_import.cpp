@@ -27,6 +27,9 @@ void openDataSource(db::Connection& connection, const QString& connectionString)
     connection.open(connectionString.mid(connectionString.indexOf(QLatin1Char('=')) + 1));
 }
 
+// The label shows the progress at least this often, in rows, and at the end.
+constexpr int progressInterval = 1000;
+
 // The progress label is shown only while the import runs.
 class ShownWhileRunning
 {
@@ -68,11 +71,18 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
     PGSQL.execute(QStringLiteral("delete from ") + step.target + QStringLiteral(" where id>0"));
     BatchWriter writer(PGSQL, step, reader.block());
     int copied = 0;
+    int shown = 0;
     while (const int rows = reader.fetch()) {
         writer.write(rows);
         copied += rows;
-        showProgress(progressLabel, step.source, copied, reader.rowCount());
+        // Shown now unless it can wait for the next block.
+        if (copied - shown + reader.block().capacity() > progressInterval) {
+            showProgress(progressLabel, step.source, copied, reader.rowCount());
+            shown = copied;
+        }
     }
+    if (copied != shown)
+        showProgress(progressLabel, step.source, copied, reader.rowCount());
     if (step.keepsKeys)
         moveKeyGenerators(step);
     transaction.commit();

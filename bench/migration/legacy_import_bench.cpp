@@ -1,0 +1,170 @@
+// The legacy import of a SQLite file holding 100,000 time sheet rows and
+// 1,000,000 production records (the shared connection reads the records from
+// the same file), every step with its transaction, key generators and progress
+// label, against PostgreSQL's COPY of the same rows from CSV files, in the same
+// run and alternately. Target: the import moves rows at 30% or more of COPY's
+// rate, that is, it takes at most 1/0.3 times as long.
+#include "app/data_module.h"
+#include "app/forms.h"
+#include "command_line.h"
+#include "harness.h"
+#include "legacy_file.h"
+#include "migration/legacy_import.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr double targetShare = 0.30;
+const QString benchDatabase = QStringLiteral("shopbench_import");
+
+struct Settings {
+    int timeSheetRows;
+    int recordRows;
+    int rounds;
+};
+
+Settings parseSettings(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.addOptions({{"time-sheets", "Rows of H_TABEL (default 100000).", "N"},
+                       {"records", "Rows of smena (default 1000000).", "N"},
+                       {"rounds", "Measured rounds (default 3).", "N"}});
+    parser.addHelpOption();
+    parser.process(app);
+    return {bench::countOption(parser, "time-sheets", 100000),
+            bench::countOption(parser, "records", 1000000),
+            bench::countOption(parser, "rounds", 3)};
+}
+
+void psql(const QString& database, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), QStringLiteral("wxlmpto"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("psql"), QStringList{"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h",
+                                                      "127.0.0.1", "-U", "sys", "-d", database} +
+                                              arguments);
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error("psql: " + process.readAllStandardError().toStdString());
+}
+
+void makeDatabase()
+{
+    psql("postgres", {"-c", "drop database if exists " + benchDatabase + " with (force)", "-c",
+                      "create database " + benchDatabase +
+                          " template template0 encoding 'UTF8' lc_collate 'C.UTF-8' "
+                          "lc_ctype 'C.UTF-8'"});
+    psql(benchDatabase, {"-f", QStringLiteral(SHOP_SOURCE_DIR "/sql/schema.sql")});
+}
+
+// The data sources the import opens: "Tabel" on the file, "Tabel_PgSQL" on
+// the benchmark's database.
+void writeOdbcIni(const QString& path, const QString& legacyDatabase)
+{
+    QFile file(path);
+    const QString text = QStringLiteral("[Tabel]\nDriver = SQLite3\nDatabase = %1\n\n"
+                                        "[Tabel_PgSQL]\nDriver = PostgreSQL Unicode\n"
+                                        "Servername = 127.0.0.1\nPort = 5432\nDatabase = %2\n"
+                                        "Username = sys\nPassword = wxlmpto\n")
+                             .arg(legacyDatabase, benchDatabase);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+double timed(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+int run(const Settings& settings)
+{
+    QTemporaryDir folder;
+    // Before any connection: the driver manager keeps what it looked up.
+    qputenv("ODBCINI", QFile::encodeName(folder.filePath(QStringLiteral("odbc.ini"))));
+
+    std::printf("making the legacy file (%d time sheet rows, %d records) and the database %s\n",
+                settings.timeSheetRows, settings.recordRows, qPrintable(benchDatabase));
+    const LegacyFile legacy =
+        makeLegacyFile(folder.path(), settings.timeSheetRows, settings.recordRows);
+    writeOdbcIni(folder.filePath(QStringLiteral("odbc.ini")), legacy.database);
+    makeDatabase();
+
+    TDataModule6 dataModule;
+    dataModule.ADO_DB.open(QStringLiteral("DRIVER=SQLite3;Database=") + legacy.database);
+    forms().DataModule6 = &dataModule;
+    db::Connection target;
+    target.open(bench::connectionString(benchDatabase));
+    const QString emptyTargets = QStringLiteral(
+        "truncate accounts_dep.h_tabel, accounts_dep.smena, accounts_dep.izdel, "
+        "accounts_dep.nomenkl, accounts_dep.oper, accounts_dep.vid_oper, accounts_dep.workers");
+    const int rows = settings.timeSheetRows + settings.recordRows;
+    auto checkLoaded = [&](const char* what) {
+        QSqlQuery count =
+            target.run(QStringLiteral("select (select count(*) from accounts_dep.h_tabel) + "
+                                      "(select count(*) from accounts_dep.smena)"));
+        if (!count.next() || count.value(0).toInt() != rows)
+            throw std::runtime_error(std::string(what) + " did not load every row");
+    };
+
+    migration::LegacyImport import;
+    QLabel progress;
+    const std::function<void()> importRows = [&] { import.run(progress); };
+    const std::function<void()> copyRows = [&] {
+        psql(benchDatabase, {"-c",
+                             QStringLiteral("\\copy accounts_dep.h_tabel (%1) from '%2' csv")
+                                 .arg(timeSheetColumns, legacy.timeSheet),
+                             "-c",
+                             QStringLiteral("\\copy accounts_dep.smena (%1) from '%2' csv")
+                                 .arg(recordColumns, legacy.records)});
+    };
+
+    bench::Comparison comparison;
+    for (int round = 0; round < settings.rounds; ++round) {
+        for (const bool importing : {round % 2 == 0, round % 2 != 0}) {
+            target.execute(emptyTargets);
+            const double ms = timed(importing ? importRows : copyRows);
+            checkLoaded(importing ? "the import" : "COPY");
+            (importing ? comparison.subject : comparison.baseline).ms << ms;
+        }
+    }
+    target.execute(emptyTargets);
+
+    std::printf("%d rows (%d h_tabel + %d smena)\n", rows, settings.timeSheetRows,
+                settings.recordRows);
+    bench::printComparison("COPY from CSV", "import from SQLite", comparison, 1 / targetShare);
+    const double share = comparison.baseline.median() / comparison.subject.median();
+    std::printf("  import %.0f rows/s, COPY %.0f rows/s: the import at %.0f%% of COPY's rate, "
+                "target >= %.0f%%: %s\n",
+                rows / comparison.subject.median() * 1000,
+                rows / comparison.baseline.median() * 1000, share * 100, targetShare * 100,
+                share >= targetShare ? "met" : "MISSED");
+    std::printf("  peak resident memory %.0f MiB\n", bench::peakResidentMib());
+    forms().DataModule6 = nullptr;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return bench::runProgram([&] { return run(parseSettings(app)); });
+}
