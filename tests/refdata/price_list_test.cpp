@@ -1,4 +1,4 @@
-#include "export_folder.h"
+#include "excel_capture.h"
 #include "plant_fixture.h"
 #include "program_fixture.h"
 #include "refdata/operation_list.h"
@@ -31,8 +31,8 @@ protected:
         return cells;
     }
 
-    ExportFolder folder;
-    std::vector<QString>& opened = folder.opened;
+    ExcelCapture excel;
+    std::vector<QString>& opened = excel.opened;
 };
 
 TEST_F(PriceListTest, EveryOperationIsWrittenWithItsListPriceInOrder)
@@ -64,10 +64,7 @@ TEST_F(PriceListTest, AWorkbookThatCannotBeMadeStopsTheExportAndTheNextOneReadsA
 {
     const int bracket = plant::addProduct("КР-100");
     plant::addOperation(bracket, plant::addKind("Сварка"), 0, {3});
-    // A plain file where the documents folder belongs: no workbook can be made.
-    QFile blocker(folder.documents());
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    excel.blockDocuments();
 
     TForm4& list = *forms().Form4;
     list.Button5->click();
@@ -75,7 +72,7 @@ TEST_F(PriceListTest, AWorkbookThatCannotBeMadeStopsTheExportAndTheNextOneReadsA
     EXPECT_FALSE(list.XLS_Rep.active());
     EXPECT_EQ(host.texts(), std::vector<QString>({"Ошибка открытия файла Microsoft Excel."}));
 
-    QFile::remove(folder.documents());
+    QFile::remove(excel.documents());
     plant::addOperation(bracket, plant::addKind("Гибка"), 1, {3});
     list.Button5->click();
     ASSERT_EQ(opened.size(), 1u);
