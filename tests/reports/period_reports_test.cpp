@@ -11,15 +11,8 @@
 #include <QPrintPreviewDialog>
 #include <gmock/gmock.h>
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 using Line = QStringList;
-
-// Failure messages show lines as text.
-inline void PrintTo(const QStringList& line, std::ostream* out)
-{
-    *out << '[' << line.join(" | ").toStdString() << ']';
-}
 
 namespace
 {

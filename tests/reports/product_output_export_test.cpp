@@ -1,11 +1,8 @@
+#include "excel_capture.h"
 #include "plant_fixture.h"
 #include "report_window_fixture.h"
-#include "reports/excel_channel.h"
 #include "xlsx_reader.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 using testing::UnorderedElementsAre;
@@ -13,42 +10,18 @@ using testing::UnorderedElementsAre;
 namespace
 {
 
-// Exports go into a documents folder of the test's own; the spreadsheet program is not
-// started, the file it would open is remembered.
 class ProductOutputExportTest : public ReportWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ReportWindowTest::SetUp();
-        ASSERT_TRUE(home.isValid());
-        savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-        reports::setExcelOpener([this](const QString& path) {
-            opened.push_back(path);
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        reports::setExcelOpener({});
-        qputenv("HOME", savedHome);
-        qputenv("XDG_CONFIG_HOME", savedConfig);
-        ReportWindowTest::TearDown();
-    }
-
     // Presses the export button and reads back the workbook it opened.
     xlsx_test::ReadWorkbook exportOutput()
     {
-        const size_t before = opened.size();
+        const size_t before = excel.opened.size();
         window->Button5->click();
         EXPECT_FALSE(window->XLS_Rep.active());
-        if (opened.size() != before + 1)
+        if (excel.opened.size() != before + 1)
             throw std::runtime_error("no workbook was opened");
-        return xlsx_test::ReadWorkbook(opened.back());
+        return xlsx_test::ReadWorkbook(excel.opened.back());
     }
 
     // A row of the sheet as text, numbers in their shortest form ("2.5").
@@ -62,10 +35,7 @@ protected:
         return cells;
     }
 
-    QTemporaryDir home;
-    QByteArray savedHome;
-    QByteArray savedConfig;
-    std::vector<QString> opened;
+    ExcelCapture excel;
 };
 
 const QStringList headings{"Наименование", "Операция", "Вид продукции", "Коробки", "Кол-во"};
@@ -125,16 +95,13 @@ TEST_F(ProductOutputExportTest, NoWorkbookMeansNothingWrittenAndTheCaptionKept)
     addFebruary2021();
     choose(february, march);
     exportOutput();
-    // A plain file where the documents folder belongs: no workbook can be made.
-    QDir(home.filePath("Documents")).removeRecursively();
-    QFile blocker(home.filePath("Documents"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    excel.blockDocuments();
 
     window->Button5->click();
 
     EXPECT_EQ(window->Button5->text(), "Excel (4 из 4)");
     EXPECT_FALSE(window->XLS_Rep.active());
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(excel.opened.size(), 1u);
     EXPECT_EQ(host.texts(), std::vector<QString>{"Ошибка открытия файла Microsoft Excel."});
 }
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <ostream>
 
 namespace report
 {
@@ -36,3 +37,9 @@ protected:
 // The printed lines of a laid-out report, top to bottom over all pages: the texts of the items
 // that share a line, left to right; blank texts and lines left out.
 QList<QStringList> printedLines(const report::PreparedReport& report);
+
+// Failure messages show printed lines as text.
+inline void PrintTo(const QStringList& line, std::ostream* out)
+{
+    *out << '[' << line.join(" | ").toStdString() << ']';
+}
