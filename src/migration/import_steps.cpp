@@ -1,18 +1,31 @@
 #include "migration/import_steps.h"
 
+#include <initializer_list>
+
 namespace migration
 {
 
 namespace
 {
 
-QVector<ColumnCopy> timeSheetColumns()
+constexpr CopyAs Number = CopyAs::Number;
+constexpr CopyAs Real = CopyAs::Real;
+constexpr CopyAs Text = CopyAs::Text;
+constexpr ReadThrough Legacy = ReadThrough::LegacySource;
+
+QVector<ColumnCopy> copied(CopyAs as, std::initializer_list<const char*> names)
 {
     QVector<ColumnCopy> columns;
-    for (const char* name : {"id", "w_id", "month", "year", "smena"})
-        columns.append({QString::fromLatin1(name), CopyAs::Number});
+    for (const char* name : names)
+        columns.append({QString::fromLatin1(name), as});
+    return columns;
+}
+
+QVector<ColumnCopy> timeSheetColumns()
+{
+    QVector<ColumnCopy> columns = copied(Number, {"id", "w_id", "month", "year", "smena"});
     for (int day = 1; day <= 31; ++day)
-        columns.append({QStringLiteral("d%1").arg(day), CopyAs::Number});
+        columns.append({QStringLiteral("d%1").arg(day), Number});
     return columns;
 }
 
@@ -20,48 +33,20 @@ QVector<ColumnCopy> timeSheetColumns()
 
 const QVector<ImportStep>& importSteps()
 {
-    using C = CopyAs;
     static const QVector<ImportStep> steps{
-        {"H_TABEL", false, "accounts_dep.h_tabel", true, timeSheetColumns()},
-        {"IZDEL",
-         false,
-         "accounts_dep.izdel",
-         true,
-         {{"id", C::Number}, {"massa", C::Real}, {"marka", C::Text}, {"nom", C::Text}}},
-        {"NOMENKL", false, "accounts_dep.nomenkl", false, {{"marka", C::Text}, {"nom", C::Text}}},
-        {"OPER",
-         false,
-         "accounts_dep.oper",
-         true,
-         {{"id", C::Number},
-          {"vid", C::Number},
-          {"naimen", C::Number},
-          {"i_id", C::Number},
-          {"cena", C::Real}}},
-        {"VID_OPER", false, "accounts_dep.vid_oper", true, {{"id", C::Number}, {"vid", C::Text}}},
-        {"WORKERS",
-         false,
-         "accounts_dep.workers",
-         true,
-         {{"id", C::Number}, {"fio", C::Text}, {"addr", C::Text}},
-         "cmn_contractor.person_id_seq"},
-        {"smena",
-         true,
-         "accounts_dep.smena",
-         true,
-         {{"id", C::Number},
-          {"w_id", C::Number},
-          {"i_id", C::Number},
-          {"o_id", C::Number},
-          {"kol_vo", C::Number},
-          {"brak", C::Number},
-          {"smena", C::Number},
-          {"color", C::Number},
-          {"cena", C::Real},
-          {"ok", C::Text},
-          {"data", C::Text},
-          {"time", C::Text},
-          {"vvod", C::Text}}},
+        {"H_TABEL", Legacy, "accounts_dep.h_tabel", Keys::Kept, timeSheetColumns()},
+        {"IZDEL", Legacy, "accounts_dep.izdel", Keys::Kept,
+         copied(Number, {"id"}) + copied(Real, {"massa"}) + copied(Text, {"marka", "nom"})},
+        {"NOMENKL", Legacy, "accounts_dep.nomenkl", Keys::New, copied(Text, {"marka", "nom"})},
+        {"OPER", Legacy, "accounts_dep.oper", Keys::Kept,
+         copied(Number, {"id", "vid", "naimen", "i_id"}) + copied(Real, {"cena"})},
+        {"VID_OPER", Legacy, "accounts_dep.vid_oper", Keys::Kept,
+         copied(Number, {"id"}) + copied(Text, {"vid"})},
+        {"WORKERS", Legacy, "accounts_dep.workers", Keys::Kept,
+         copied(Number, {"id"}) + copied(Text, {"fio", "addr"}), "cmn_contractor.person_id_seq"},
+        {"smena", ReadThrough::SharedConnection, "accounts_dep.smena", Keys::Kept,
+         copied(Number, {"id", "w_id", "i_id", "o_id", "kol_vo", "brak", "smena", "color"}) +
+             copied(Real, {"cena"}) + copied(Text, {"ok", "data", "time", "vvod"})},
     };
     return steps;
 }

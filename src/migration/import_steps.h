@@ -15,16 +15,24 @@ struct ColumnCopy {
     CopyAs as;
 };
 
+// Where a step reads its source table.
+enum class ReadThrough { LegacySource, SharedConnection };
+
+// Whether the target keeps the source's ids or gets new ones.
+enum class Keys { Kept, New };
+
 // One legacy table copied into one table of ours.
 struct ImportStep {
-    QString source;            // as the progress label shows it
-    bool fromSharedConnection; // read through the program's own connection, not the legacy source
+    QString source; // as the progress label shows it
+    ReadThrough readThrough;
     QString target;
-    bool keepsKeys; // the old ids are copied (and the source is read in id order)
+    Keys keys; // kept keys are also read in id order
     QVector<ColumnCopy> columns;
     // A key generator of another table whose keys must stay clear of the
     // imported ids: workers added in the program take theirs from the directory.
     QString sharedKeyGenerator = {};
+
+    bool keepsKeys() const { return keys == Keys::Kept; }
 };
 
 // The seven steps in the order they run.

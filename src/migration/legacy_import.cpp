@@ -64,7 +64,8 @@ void LegacyImport::run(QLabel& progressLabel)
 
 void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
 {
-    const db::Connection& source = step.fromSharedConnection ? forms().DataModule6->ADO_DB : MSA;
+    const db::Connection& source =
+        step.readThrough == ReadThrough::SharedConnection ? forms().DataModule6->ADO_DB : MSA;
     SourceReader reader(source, step, BatchWriter::rowsPerStatement(int(step.columns.size())));
 
     db::Transaction transaction(PGSQL);
@@ -83,7 +84,7 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
     }
     if (copied != shown)
         showProgress(progressLabel, step.source, copied, reader.rowCount());
-    if (step.keepsKeys)
+    if (step.keepsKeys())
         moveKeyGenerators(step);
     transaction.commit();
 }

@@ -45,7 +45,7 @@ SourceReader::SourceReader(const db::Connection& connection, const ImportStep& s
 
     rowCount_ = countRows(connection, step.source);
     statement_.execDirect(QStringLiteral("select * from ") + step.source +
-                          (step.keepsKeys ? QStringLiteral(" order by id") : QString()));
+                          (step.keepsKeys() ? QStringLiteral(" order by id") : QString()));
 
     const QVector<ResultColumn> result = statement_.describeResult();
     std::vector<RowBlock::Column> layout;
