@@ -76,6 +76,7 @@ TEST_F(LoginTest, WrongEmptyOrMiscasedCodesAreRefusedAndMayBeTriedAgain)
 
 TEST_F(LoginTest, ActivationShowsTheBuildStampInTheCaption)
 {
+    database.exec("update accounts_dep.ver set d=0, t=0");
     forms().Form1->buildStampSource = [] { return BuildStamp{20221027, 44530}; };
     program->showLogin();
     EXPECT_EQ(forms().Form23->windowTitle(), "Авторизация (build: 20221027.44530)");
@@ -86,9 +87,10 @@ TEST_F(LoginTest, ActivationShowsTheBuildStampInTheCaption)
 
 TEST_F(LoginTest, CancelEndsTheProgram)
 {
-    forms().Form23->Button2->click();
-    EXPECT_EQ(host.endRequests, 1);
     QTest::keyClick(forms().Form23, Qt::Key_Escape);
+    EXPECT_EQ(host.endRequests, 1);
+    restart();
+    forms().Form23->Button2->click();
     EXPECT_EQ(host.endRequests, 2);
 }
 

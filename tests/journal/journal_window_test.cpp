@@ -166,6 +166,7 @@ TEST_F(JournalTest, ExitAndEscapeCloseTheJournalAndEndTheProgram)
 {
     logIn("1189", [&](TForm1& j) { j.Button5->click(); });
     EXPECT_EQ(host.endRequests, 1);
+    restart();
     logIn("1189", [&](TForm1& j) {
         QTest::keyClick(&j, Qt::Key_Escape);
         EXPECT_FALSE(j.isVisible());

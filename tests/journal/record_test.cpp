@@ -311,8 +311,7 @@ TEST_F(RecordTest, DoubleClickTogglesAcceptanceExceptForTheForeman)
         j.DBGrid1DblClick();
         EXPECT_EQ(mark(), "да");
     });
-    program.reset();
-    program = std::make_unique<Program>(QStringList{"shopclient", database.name(), "127.0.0.1"});
+    restart();
     logIn("vurto", [&](TForm1& j) {
         j.DBGrid1DblClick();
         EXPECT_EQ(mark(), "no");

@@ -6,9 +6,18 @@
 void ProgramTest::SetUp()
 {
     database.clear();
+    restart();
+}
+
+void ProgramTest::restart()
+{
+    program.reset();
     program = std::make_unique<Program>(
         QStringList{QStringLiteral("shopclient"), database.name(), QStringLiteral("127.0.0.1")});
     ASSERT_TRUE(program->started());
+    // As at a real start: the login appears and its version check reads the
+    // database's decimal delimiter.
+    program->showLogin();
 }
 
 void ProgramTest::TearDown()

@@ -16,6 +16,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Ends the program and starts it again, as a user would to log in anew.
+    void restart();
+
     // Logs in with a code: the journal is shown modally and the script runs in it.
     void logIn(const QString& code, std::function<void(class TForm1&)> inJournal = {});
 
