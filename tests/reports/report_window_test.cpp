@@ -42,9 +42,7 @@ TEST_F(ReportWindowTest, EachRoleOpensTheWindowOnThePreviousMonthWithItsSwitches
     };
     const ReportPeriod expected = previousMonth(QDate::currentDate());
     for (const RoleCase& c : cases) {
-        program.reset();
-        program =
-            std::make_unique<Program>(QStringList{"shopclient", database.name(), "127.0.0.1"});
+        restart();
         bool shown = false;
         host.onShow<TForm18>([&](TForm18& w) {
             shown = true;
