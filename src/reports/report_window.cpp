@@ -139,8 +139,6 @@ void TForm18::showReport(PeriodReport& report, const QString& titlePrefix)
     report.Title = titlePrefix + shortDate(DateTimePicker1->date()) + QStringLiteral(" по ") +
                    shortDate(DateTimePicker2->date());
     report.Prepare();
-    const auto preview = report::createPreviewDialog(report.Prepared, this);
-    preview->setWindowState(Qt::WindowMaximized);
-    ui::host().showModal(*preview);
+    report::showPreview(report.Prepared, this);
     report.query().close();
 }

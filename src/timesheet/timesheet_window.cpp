@@ -205,9 +205,7 @@ void TForm19::Button3Click()
     TForm15& printout = *forms().Form15;
     printout.openMonth(selectedMonth(), selectedYear());
     printout.QRLabel1 = monthAndYear() + QStringLiteral(" г.");
-    const auto preview = report::createPreviewDialog(printout.Prepare(), this);
-    preview->setWindowState(Qt::WindowMaximized);
-    ui::host().showModal(*preview);
+    report::showPreview(printout.Prepare(), this);
     printout.H_Tabel.close();
 }
 

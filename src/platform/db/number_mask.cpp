@@ -1,6 +1,7 @@
 #include "platform/db/number_mask.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace db
@@ -13,22 +14,29 @@ QString maskedNumber(double number, const QString& mask)
     const int required = int(decimals.count(QLatin1Char('0')));
     const int allowed = int(decimals.size());
 
-    const double scale = std::pow(10.0, allowed);
     // Going through 15 significant digits drops the binary noise of the product, so that a
     // decimal half such as 2.675 * 100 = 267.49999999999997 rounds up as on paper.
-    double scaled = std::round(QString::number(number * scale, 'g', 15).toDouble());
+    // std::to_chars and std::from_chars are fast and ignore the C locale.
+    const double scale = std::pow(10.0, allowed);
+    char digits[64];
+    auto end = std::to_chars(digits, digits + sizeof digits, number * scale,
+                             std::chars_format::general, 15)
+                   .ptr;
+    double scaled = 0;
+    std::from_chars(digits, end, scaled);
+    scaled = std::round(scaled);
     if (scaled == 0)
         scaled = 0; // no "-0"
+    end = std::to_chars(digits, digits + sizeof digits, scaled / scale, std::chars_format::fixed,
+                        allowed)
+              .ptr;
 
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(scaled / scale, 'f', allowed);
-    const QString separator = locale.decimalPoint();
+    QString text = QString::fromLatin1(digits, end - digits);
     for (int shown = allowed; shown > required && text.endsWith(QLatin1Char('0')); --shown)
         text.chop(1);
-    if (text.endsWith(separator))
-        text.chop(separator.size());
-    return text;
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace db

@@ -2,10 +2,11 @@
 
 #include "platform/report/page_painter.h"
 #include "platform/report/pdf_writer.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/host.h"
 
 #include <QAction>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -28,8 +29,7 @@ void savePdf(const PreparedReport& report, QWidget* parent)
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QLatin1String(".pdf");
     if (!writePdf(report, path))
-        QMessageBox::critical(parent, QStringLiteral("Ошибка"),
-                              QStringLiteral("Не удалось записать файл ") + path);
+        ui::showError(QStringLiteral("Не удалось записать файл ") + path);
 }
 
 void addSavePdfAction(QPrintPreviewDialog& dialog, const PreparedReport& report)
@@ -37,8 +37,8 @@ void addSavePdfAction(QPrintPreviewDialog& dialog, const PreparedReport& report)
     auto* toolbar = dialog.findChild<QToolBar*>();
     auto* action = new QAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
                                savePdfActionText, &dialog);
-    QObject::connect(action, &QAction::triggered, &dialog,
-                     [report, parent = &dialog] { savePdf(report, parent); });
+    ui::connectGuarded(action, &QAction::triggered, &dialog,
+                       [report, parent = &dialog] { savePdf(report, parent); });
     toolbar->addSeparator();
     toolbar->addAction(action);
     if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action)))
@@ -70,7 +70,7 @@ void showPreview(const PreparedReport& report, QWidget* parent)
 {
     const auto dialog = createPreviewDialog(report, parent);
     dialog->setWindowState(Qt::WindowMaximized);
-    dialog->exec();
+    ui::host().showModal(*dialog);
 }
 
 } // namespace report

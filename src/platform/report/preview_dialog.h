@@ -18,7 +18,8 @@ inline const QString savePdfActionText = QStringLiteral("Сохранить в P
 std::unique_ptr<QPrintPreviewDialog> createPreviewDialog(const PreparedReport& report,
                                                          QWidget* parent);
 
-// Shows the preview modally over the parent and returns when the user closes it.
+// Shows the preview modally over the parent, through the window host, and
+// returns when the user closes it.
 void showPreview(const PreparedReport& report, QWidget* parent);
 
 } // namespace report
