@@ -22,6 +22,7 @@ while [ $# -gt 0 ]; do
     --db) db="$2"; shift 2 ;;
     --generator) generator="$2"; shift 2 ;;
     --force) force=1; shift ;;
+    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) options+=("$1"); shift ;;
   esac
 done
@@ -35,6 +36,7 @@ if [ ! -x "$generator" ]; then
   exit 2
 fi
 
+# Fails on an option the generator does not know, before anything is dropped.
 description="$("$generator" --describe "${options[@]}")"
 
 bash "$root/scripts/postgres-up.sh" >/dev/null
