@@ -34,8 +34,9 @@ LegacySource& LegacySource::instance()
 
 LegacySource::LegacySource()
 {
-    // The driver manager reads the file named by ODBCINI whenever a data
-    // source is opened by name.
+    // The driver manager reads the file named by ODBCINI each time a data
+    // source is opened by name, but remembers a name it once failed to find,
+    // so this comes before any connection.
     const QString odbcIni = dir_.filePath(QStringLiteral("odbc.ini"));
     qputenv("ODBCINI", QFile::encodeName(odbcIni));
     writeFile(odbcIni, QStringLiteral("[Tabel]\n"
