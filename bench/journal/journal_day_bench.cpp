@@ -3,22 +3,17 @@
 // against the same four statements run on the bare connection (forward-only
 // queries reading every value), in the same process and run.
 #include "app/data_module.h"
-#include "app/shared_statements.h"
 #include "command_line.h"
+#include "direct_query.h"
 #include "harness.h"
-#include "platform/db/error.h"
-#include "platform/db/parameters.h"
-#include "platform/db/sql_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -37,51 +32,28 @@ QDate busiestDay(const db::Connection& connection)
     return query.value(0).toDate();
 }
 
-// The four statements as the data module sends them, with the parameters
-// turned into positional markers once, up front.
+// The four shift queries' statements with the values they bind, run alone on the bare
+// connection.
 class DirectLoad
 {
 public:
-    DirectLoad(const db::Connection& connection, const QDate& day)
-        : connection_(connection), day_(day.startOfDay())
+    explicit DirectLoad(TDataModule6& dataModule)
     {
-        for (int shift = 1; shift <= 4; ++shift) {
-            const db::ParsedStatement parsed =
-                db::parseParameters(db::joinLines(shared_statements::smena(shift)));
-            if (parsed.bindOrder != QStringList{QStringLiteral("data"), QStringLiteral("ok")})
-                throw std::runtime_error("unexpected parameters in a shift query");
-            statements_[shift - 1] = parsed.text;
-        }
+        for (int shift = 1; shift <= 4; ++shift)
+            queries_.emplace_back(dataModule.ADO_DB, dataModule.smenaQuery(shift));
     }
 
     // Runs the four and reads every value; answers the rows of each.
     std::array<int, 4> run()
     {
         std::array<int, 4> rows{};
-        for (int i = 0; i < 4; ++i) {
-            QSqlQuery query(connection_.handle());
-            query.setForwardOnly(true);
-            if (!query.prepare(statements_[i]))
-                throw std::runtime_error("prepare failed");
-            query.addBindValue(day_);
-            query.addBindValue(notStored);
-            if (!query.exec())
-                throw std::runtime_error(qPrintable(db::driverMessage(query.lastError())));
-            const int columns = query.record().count();
-            while (query.next()) {
-                for (int c = 0; c < columns; ++c)
-                    nonNull_ += query.value(c).isNull() ? 0 : 1;
-                ++rows[i];
-            }
-        }
+        for (int i = 0; i < 4; ++i)
+            rows[i] = queries_[i].run();
         return rows;
     }
 
 private:
-    const db::Connection& connection_;
-    QDateTime day_;
-    std::array<QString, 4> statements_;
-    long long nonNull_ = 0;
+    std::vector<bench::DirectQuery> queries_;
 };
 
 void loadJournalDay(TDataModule6& dataModule, const QDate& day)
@@ -101,20 +73,18 @@ struct Settings {
     int warmups = 5;
 };
 
-Settings parseSettings(const QCoreApplication& app)
+Settings parseSettings()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    Settings settings;
+    settings.rounds = bench::processCommandLine(
+        parser,
         "Loading the journal's day (the four shift queries closed and reopened) against the same "
         "statements on the bare connection. The database is $SHOP_BENCH_DB (default "
-        "shopbench_plant).");
-    parser.addHelpOption();
-    parser.addOption({"day", "the day to load, YYYY-MM-DD (default: the busiest day)", "day"});
-    parser.addOption({"rounds", "measured rounds (default 100)", "n"});
-    parser.process(app);
-    Settings settings;
+        "shopbench_plant).",
+        {{"day", "the day to load, YYYY-MM-DD (default: the busiest day)", "day"}},
+        settings.rounds);
     settings.day = bench::dayOption(parser, "day");
-    settings.rounds = bench::countOption(parser, "rounds", settings.rounds);
     return settings;
 }
 
@@ -124,15 +94,18 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     return bench::runProgram([&] {
-        Settings settings = parseSettings(app);
+        Settings settings = parseSettings();
         TDataModule6 dataModule;
         dataModule.ADO_DB.open(bench::connectionString(bench::plantDatabase()));
         if (!settings.day.isValid())
             settings.day = busiestDay(dataModule.ADO_DB);
-        for (int shift = 1; shift <= 4; ++shift)
-            dataModule.smenaQuery(shift).setParam(QStringLiteral("ok"), notStored);
+        for (int shift = 1; shift <= 4; ++shift) {
+            db::Dataset& query = dataModule.smenaQuery(shift);
+            query.setParam(QStringLiteral("ok"), notStored);
+            query.setParam(QStringLiteral("data"), settings.day);
+        }
 
-        DirectLoad direct(dataModule.ADO_DB, settings.day);
+        DirectLoad direct(dataModule);
         const std::array<int, 4> directRows = direct.run();
         loadJournalDay(dataModule, settings.day);
         std::printf("Journal day %s on %s: rows of shifts 1-4: %d %d %d %d\n",

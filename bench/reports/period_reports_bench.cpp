@@ -5,9 +5,8 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "command_line.h"
+#include "direct_query.h"
 #include "harness.h"
-#include "platform/db/error.h"
-#include "platform/db/parameters.h"
 #include "platform/db/sql_text.h"
 #include "reports/detailed_product_report.h"
 #include "reports/detailed_worker_report.h"
@@ -16,9 +15,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <cstdio>
 #include <stdexcept>
 
@@ -37,47 +34,6 @@ QDate busiestMonth(const db::Connection& connection)
         throw std::runtime_error("the database holds no production records");
     return query.value(0).toDate();
 }
-
-// A report's statement as the dataset sends it, run on the bare connection.
-class DirectQuery
-{
-public:
-    DirectQuery(const db::Connection& connection, const db::Dataset& dataset)
-        : connection_(connection)
-    {
-        const db::ParsedStatement parsed = db::parseParameters(dataset.statementText());
-        text_ = parsed.text;
-        for (const QString& name : parsed.bindOrder)
-            values_.append(dataset.params().boundValue(name));
-    }
-
-    // Runs the statement and reads every value; answers the rows.
-    int run()
-    {
-        QSqlQuery query(connection_.handle());
-        query.setForwardOnly(true);
-        if (!query.prepare(text_))
-            throw std::runtime_error("prepare failed");
-        for (const QVariant& value : values_)
-            query.addBindValue(value);
-        if (!query.exec())
-            throw std::runtime_error(qPrintable(db::driverMessage(query.lastError())));
-        const int columns = query.record().count();
-        int rows = 0;
-        while (query.next()) {
-            for (int c = 0; c < columns; ++c)
-                nonNull_ += query.value(c).isNull() ? 0 : 1;
-            ++rows;
-        }
-        return rows;
-    }
-
-private:
-    const db::Connection& connection_;
-    QString text_;
-    QVariantList values_;
-    long long nonNull_ = 0;
-};
 
 // What the report window does for a report button, up to the preview.
 void prepareForMonth(PeriodReport& report, const QDate& month)
@@ -98,19 +54,17 @@ struct Settings {
     int warmups = 3;
 };
 
-Settings parseSettings(const QCoreApplication& app)
+Settings parseSettings()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Preparing the four period reports for a month against their statements on the bare "
-        "connection. The database is $SHOP_BENCH_DB (default shopbench_plant).");
-    parser.addHelpOption();
-    parser.addOption({"month", "the month, YYYY-MM (default: the month with most records)", "m"});
-    parser.addOption({"rounds", "measured rounds per report (default 20)", "n"});
-    parser.process(app);
     Settings settings;
+    settings.rounds = bench::processCommandLine(
+        parser,
+        "Preparing the four period reports for a month against their statements on the bare "
+        "connection. The database is $SHOP_BENCH_DB (default shopbench_plant).",
+        {{"month", "the month, YYYY-MM (default: the month with most records)", "m"}},
+        settings.rounds);
     settings.month = bench::monthOption(parser, "month");
-    settings.rounds = bench::countOption(parser, "rounds", settings.rounds);
     return settings;
 }
 
@@ -120,7 +74,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     return bench::runProgram([&] {
-        Settings settings = parseSettings(app);
+        Settings settings = parseSettings();
         TDataModule6 dataModule;
         dataModule.ADO_DB.open(bench::connectionString(bench::plantDatabase()));
         // The report definitions reach the connection through the window registry.
@@ -140,7 +94,7 @@ int main(int argc, char* argv[])
         };
         for (const auto& [name, report] : reports) {
             prepareForMonth(*report, settings.month);
-            DirectQuery direct(dataModule.ADO_DB, report->query());
+            bench::DirectQuery direct(dataModule.ADO_DB, report->query());
             const int rows = direct.run();
             std::printf("%s %s on %s: %d rows, %lld pages\n", name,
                         qPrintable(settings.month.toString(QStringLiteral("yyyy-MM"))),

@@ -46,6 +46,19 @@ QDate monthOption(const QCommandLineParser& parser, const QString& name)
     return dateOption(parser, name, QStringLiteral("-01"), "a month, YYYY-MM");
 }
 
+int processCommandLine(QCommandLineParser& parser, const QString& description,
+                       const QList<QCommandLineOption>& options, int defaultRounds)
+{
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    parser.addOptions(options);
+    parser.addOption({QStringLiteral("rounds"),
+                      QStringLiteral("measured rounds (default %1)").arg(defaultRounds),
+                      QStringLiteral("n")});
+    parser.process(*QCoreApplication::instance());
+    return countOption(parser, QStringLiteral("rounds"), defaultRounds);
+}
+
 int runProgram(const std::function<int()>& body)
 {
     const QString program = QCoreApplication::applicationName();

@@ -17,6 +17,12 @@ int countOption(const QCommandLineParser& parser, const QString& name, int fallb
 QDate dayOption(const QCommandLineParser& parser, const QString& name);
 QDate monthOption(const QCommandLineParser& parser, const QString& name);
 
+// Processes a benchmark program's command line: its description, --help, the program's own
+// options and --rounds N, the measured rounds of each comparison. Answers the rounds, or
+// `defaultRounds` when they are not given; the parser answers for the program's own options.
+int processCommandLine(QCommandLineParser& parser, const QString& description,
+                       const QList<QCommandLineOption>& options, int defaultRounds);
+
 // Runs the body of a benchmark program and answers its exit code: a database
 // or any other error is printed with the program's name and gives 2.
 int runProgram(const std::function<int()>& body);

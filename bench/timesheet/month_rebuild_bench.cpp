@@ -100,24 +100,21 @@ struct Settings {
     int warmups = 3;
 };
 
-Settings parseSettings(const QCoreApplication& app)
+Settings parseSettings()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "The time sheet's month rebuild against one INSERT ... SELECT of the same rows. The "
-        "database is $SHOP_BENCH_DB (default shopbench_plant); its time sheet is left as it was.");
-    parser.addHelpOption();
-    parser.addOption({"month",
-                      "the month, YYYY-MM (default: the latest month with "
-                      "--working-days days of records)",
-                      "month"});
-    parser.addOption({"working-days", "working days of the default month (default 23)", "n"});
-    parser.addOption({"rounds", "measured rounds (default 20)", "n"});
-    parser.process(app);
     Settings settings;
+    settings.rounds = bench::processCommandLine(
+        parser,
+        "The time sheet's month rebuild against one INSERT ... SELECT of the same rows. The "
+        "database is $SHOP_BENCH_DB (default shopbench_plant); its time sheet is left as it was.",
+        {{"month",
+          "the month, YYYY-MM (default: the latest month with --working-days days of records)",
+          "month"},
+         {"working-days", "working days of the default month (default 23)", "n"}},
+        settings.rounds);
     settings.month = bench::monthOption(parser, "month");
     settings.workingDays = bench::countOption(parser, "working-days", settings.workingDays);
-    settings.rounds = bench::countOption(parser, "rounds", settings.rounds);
     return settings;
 }
 
@@ -127,7 +124,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     return bench::runProgram([&] {
-        Settings settings = parseSettings(app);
+        Settings settings = parseSettings();
         TDataModule6 dataModule;
         db::Connection& connection = dataModule.ADO_DB;
         connection.open(bench::connectionString(bench::plantDatabase()));
