@@ -1,6 +1,7 @@
 #include "production.h"
 
 #include "catalogue.h"
+#include "refdata/record_price.h"
 #include "work_calendar.h"
 
 #include <algorithm>
@@ -27,16 +28,11 @@ const char* acceptanceMark(const QDate& day, const QDate& lastDay, RandomSource&
     return draw < 0.2 ? "ok" : "no";
 }
 
-double recordPrice(const Operation& operation, bool dayOff, int smena)
+// The price the program hands a record of the operation (the first step is the lowest), to
+// four decimals.
+double generatedPrice(const Operation& operation, bool dayOff, int smena)
 {
-    double price = operation.steps.first().price;
-    if (dayOff)
-        price *= 2;
-    if (smena == 3)
-        price *= 1.2;
-    else if (smena == 4)
-        price *= 1.5;
-    return std::round(price * 10000) / 10000;
+    return std::round(recordPrice(operation.steps.first().price, dayOff, smena) * 10000) / 10000;
 }
 
 // Distinct operations of the worker's trade, so no two records of a turn
@@ -74,7 +70,7 @@ void workTurn(const Turn& turn, const Plant& plant, const QDate& lastDay, Random
             kind.painted ? catalogue::paintColours()[random.below(catalogue::paintColours().size())]
                          : 0;
         const QDate vvod = random.chance(0.3) ? turn.day.addDays(1) : turn.day;
-        deliver({turn.worker->id, &operation, recordPrice(operation, turn.dayOff, turn.smena),
+        deliver({turn.worker->id, &operation, generatedPrice(operation, turn.dayOff, turn.smena),
                  kolVo, brak, turn.day, turn.smena, color, time, vvod,
                  acceptanceMark(turn.day, lastDay, random)});
     }
