@@ -13,7 +13,7 @@ public:
 
     db::Dataset& query() override { return i_Report; }
 
-    db::Dataset i_Report;
+    PeriodQuery i_Report;
 
 protected:
     report::ReportDefinition definition() const override;

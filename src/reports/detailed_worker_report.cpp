@@ -1,7 +1,5 @@
 #include "reports/detailed_worker_report.h"
 
-#include "app/data_module.h"
-#include "app/forms.h"
 #include "reports/report_frame.h"
 
 using namespace reports::frame;
@@ -19,26 +17,25 @@ const Column summaColumn{165, 25};
 
 } // namespace
 
-TForm20::TForm20() : w_Report(forms().DataModule6->ADO_DB)
+// The bonus sum names the record's own price: a bare "cena" would be ambiguous beside the
+// operation's legacy price column, and the server refuses the whole query.
+TForm20::TForm20()
+    : w_Report(
+          {QStringLiteral("select s_caption fio, izdel.marka, vid_oper.vid, oper.naimen, "),
+           QStringLiteral("sum(smena.kol_vo)::numeric as kolvo, sum(smena.brak) as brk, "
+                          "sum((kol_vo-brak)*"),
+           QStringLiteral("smena.cena) as summa, color, sum(prize*(kol_vo-brak)*smena.cena/100) as "
+                          "s_prize "),
+           QStringLiteral("from cmn_contractor.person person,accounts_dep.izdel,accounts_dep.oper,"
+                          "accounts_dep.smena,accounts_dep.vid_oper where "),
+           QStringLiteral(
+               "smena.o_id=oper.id and smena.w_id=s_code::integer and smena.i_id=izdel.id "),
+           QStringLiteral(
+               "and smena.o_id=oper.id and w_id=s_code::integer and oper.vid=vid_oper.id "),
+           QStringLiteral("and smena.data<:data2 and smena.data>=:data1 group by fio, marka, "),
+           QStringLiteral("vid_oper.vid, oper.naimen, color order by fio, marka, vid_oper.vid, "
+                          "oper.naimen")})
 {
-    // The bonus sum names the record's own price: a bare "cena" would be ambiguous beside the
-    // operation's legacy price column, and the server refuses the whole query.
-    setPeriodQuery(
-        w_Report,
-        {QStringLiteral("select s_caption fio, izdel.marka, vid_oper.vid, oper.naimen, "),
-         QStringLiteral("sum(smena.kol_vo)::numeric as kolvo, sum(smena.brak) as brk, "
-                        "sum((kol_vo-brak)*"),
-         QStringLiteral("smena.cena) as summa, color, sum(prize*(kol_vo-brak)*smena.cena/100) as "
-                        "s_prize "),
-         QStringLiteral("from cmn_contractor.person person,accounts_dep.izdel,accounts_dep.oper,"
-                        "accounts_dep.smena,accounts_dep.vid_oper where "),
-         QStringLiteral(
-             "smena.o_id=oper.id and smena.w_id=s_code::integer and smena.i_id=izdel.id "),
-         QStringLiteral(
-             "and smena.o_id=oper.id and w_id=s_code::integer and oper.vid=vid_oper.id "),
-         QStringLiteral("and smena.data<:data2 and smena.data>=:data1 group by fio, marka, "),
-         QStringLiteral("vid_oper.vid, oper.naimen, color order by fio, marka, vid_oper.vid, "
-                        "oper.naimen")});
 }
 
 report::ReportDefinition TForm20::definition() const

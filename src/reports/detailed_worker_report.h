@@ -13,7 +13,7 @@ public:
 
     db::Dataset& query() override { return w_Report; }
 
-    db::Dataset w_Report;
+    PeriodQuery w_Report;
 
 protected:
     report::ReportDefinition definition() const override;

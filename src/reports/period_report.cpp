@@ -1,5 +1,7 @@
 #include "reports/period_report.h"
 
+#include "app/data_module.h"
+#include "app/forms.h"
 #include "platform/report/layout.h"
 #include "reports/dataset_source.h"
 
@@ -8,9 +10,9 @@ void PeriodReport::Prepare()
     Prepared = report::prepareReport(definition(), reports::DatasetSource(query()));
 }
 
-void setPeriodQuery(db::Dataset& query, const QStringList& lines)
+PeriodQuery::PeriodQuery(const QStringList& lines) : db::Dataset(forms().DataModule6->ADO_DB)
 {
-    query.setSql(lines);
-    query.declareParam(QStringLiteral("data1"), db::ParamType::DateTime);
-    query.declareParam(QStringLiteral("data2"), db::ParamType::DateTime);
+    setSql(lines);
+    declareParam(QStringLiteral("data1"), db::ParamType::DateTime);
+    declareParam(QStringLiteral("data2"), db::ParamType::DateTime);
 }

@@ -6,9 +6,13 @@
 
 #include <QObject>
 
-// Gives a query of the report window its lines and declares the period parameters data1
-// ("с", inclusive) and data2 ("по", exclusive).
-void setPeriodQuery(db::Dataset& query, const QStringList& lines);
+// A query of the report window on the program's connection: its lines, with the period
+// parameters data1 ("с", inclusive) and data2 ("по", exclusive) declared.
+class PeriodQuery : public db::Dataset
+{
+public:
+    explicit PeriodQuery(const QStringList& lines);
+};
 
 // A period report: a banded definition laid out over the rows of its own query. The report
 // window opens the query for the period, sets the title and prepares the pages.

@@ -1,7 +1,5 @@
 #include "reports/product_report.h"
 
-#include "app/data_module.h"
-#include "app/forms.h"
 #include "reports/report_frame.h"
 
 using namespace reports::frame;
@@ -17,18 +15,17 @@ const Column kolvoColumn{150, 40};
 
 } // namespace
 
-TForm17::TForm17() : t_Report(forms().DataModule6->ADO_DB)
+TForm17::TForm17()
+    : t_Report(
+          {QStringLiteral("select sum(smena.kol_vo-smena.brak)::numeric as kolvo, vid_oper.vid,"),
+           QStringLiteral("izdel.nom, oper.naimen, color,  "
+                          "round((izdel.massa*sum(smena.kol_vo-smena.brak))::numeric,2) as mass"),
+           QStringLiteral("from accounts_dep.smena,accounts_dep.izdel,accounts_dep.vid_oper, "
+                          "accounts_dep.oper where izdel.id=smena.i_id and vid_oper.id=oper.vid"),
+           QStringLiteral("and oper.id=smena.o_id and smena.data<:data2 and smena.data>=:data1 "),
+           QStringLiteral("group by izdel.nom,color, oper.naimen, vid_oper.vid, izdel.massa order "
+                          "by izdel.nom")})
 {
-    setPeriodQuery(
-        t_Report,
-        {QStringLiteral("select sum(smena.kol_vo-smena.brak)::numeric as kolvo, vid_oper.vid,"),
-         QStringLiteral("izdel.nom, oper.naimen, color,  "
-                        "round((izdel.massa*sum(smena.kol_vo-smena.brak))::numeric,2) as mass"),
-         QStringLiteral("from accounts_dep.smena,accounts_dep.izdel,accounts_dep.vid_oper, "
-                        "accounts_dep.oper where izdel.id=smena.i_id and vid_oper.id=oper.vid"),
-         QStringLiteral("and oper.id=smena.o_id and smena.data<:data2 and smena.data>=:data1 "),
-         QStringLiteral("group by izdel.nom,color, oper.naimen, vid_oper.vid, izdel.massa order "
-                        "by izdel.nom")});
 }
 
 report::ReportDefinition TForm17::definition() const

@@ -30,20 +30,20 @@ QString shortDate(const QDate& date)
 
 } // namespace
 
-TForm18::TForm18(QWidget* parent) : QDialog(parent), XLS_Rep(forms().DataModule6->ADO_DB)
+TForm18::TForm18(QWidget* parent)
+    : QDialog(parent),
+      XLS_Rep(
+          {QStringLiteral("select sum(smena.kol_vo-smena.brak)::numeric as kolvo, vid_oper.vid,"),
+           QStringLiteral(
+               "izdel.nom, oper.naimen, color,izdel.massa*sum(smena.kol_vo-smena.brak) as mass "),
+           QStringLiteral("from accounts_dep.smena,accounts_dep.izdel,accounts_dep.vid_oper, "
+                          "accounts_dep.oper where izdel.id=smena.i_id and vid_oper.id=oper.vid"),
+           QStringLiteral("and oper.id=smena.o_id and smena.data<:data2 and smena.data>=:data1 "),
+           QStringLiteral("group by izdel.nom,color, oper.naimen, vid_oper.vid, izdel.massa order "
+                          "by izdel.nom")})
 {
     setWindowTitle(QStringLiteral("Отчеты"));
     buildControls();
-    setPeriodQuery(
-        XLS_Rep,
-        {QStringLiteral("select sum(smena.kol_vo-smena.brak)::numeric as kolvo, vid_oper.vid,"),
-         QStringLiteral(
-             "izdel.nom, oper.naimen, color,izdel.massa*sum(smena.kol_vo-smena.brak) as mass "),
-         QStringLiteral("from accounts_dep.smena,accounts_dep.izdel,accounts_dep.vid_oper, "
-                        "accounts_dep.oper where izdel.id=smena.i_id and vid_oper.id=oper.vid"),
-         QStringLiteral("and oper.id=smena.o_id and smena.data<:data2 and smena.data>=:data1 "),
-         QStringLiteral("group by izdel.nom,color, oper.naimen, vid_oper.vid, izdel.massa order "
-                        "by izdel.nom")});
 
     ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     ui::connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

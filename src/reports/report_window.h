@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/db/dataset.h"
 #include "platform/ui/date_picker.h"
+#include "reports/period_report.h"
 #include "reports/radio_group.h"
 #include "reports/report_period.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
-
-class PeriodReport;
 
 // The report window: the four period reports and the product output export.
 class TForm18 : public QDialog
@@ -35,7 +33,7 @@ public:
 
     // The product output of the period, one row per product, kind of operation, product kind
     // and colour.
-    db::Dataset XLS_Rep;
+    PeriodQuery XLS_Rep;
 
     void Button1Click();
     void Button2Click();

@@ -1,7 +1,5 @@
 #include "reports/worker_report.h"
 
-#include "app/data_module.h"
-#include "app/forms.h"
 #include "reports/report_frame.h"
 
 using namespace reports::frame;
@@ -17,20 +15,19 @@ const Column summaColumn{150, 40};
 
 } // namespace
 
-TForm16::TForm16() : t_Report(forms().DataModule6->ADO_DB)
+TForm16::TForm16()
+    : t_Report(
+          {QStringLiteral(
+               "select person.s_caption fio, sum(smena.kol_vo-smena.brak)::numeric as kolvo, "),
+           QStringLiteral("sum((kol_vo-brak)*smena.cena) as summa,vid_oper.vid,"),
+           QStringLiteral("izdel.nom, oper.naimen, color from cmn_contractor.person "
+                          "person,accounts_dep.smena,accounts_dep.izdel,accounts_dep.vid_oper,"),
+           QStringLiteral("accounts_dep.oper where w_id=s_code::integer and izdel.id=smena.i_id "
+                          "and vid_oper.id=oper.vid"),
+           QStringLiteral("and oper.id=smena.o_id and smena.data<:data2 and smena.data>=:data1 "),
+           QStringLiteral("group by fio, izdel.nom, oper.naimen, vid_oper.vid, color order by fio, "
+                          "izdel.nom")})
 {
-    setPeriodQuery(
-        t_Report,
-        {QStringLiteral(
-             "select person.s_caption fio, sum(smena.kol_vo-smena.brak)::numeric as kolvo, "),
-         QStringLiteral("sum((kol_vo-brak)*smena.cena) as summa,vid_oper.vid,"),
-         QStringLiteral("izdel.nom, oper.naimen, color from cmn_contractor.person "
-                        "person,accounts_dep.smena,accounts_dep.izdel,accounts_dep.vid_oper,"),
-         QStringLiteral("accounts_dep.oper where w_id=s_code::integer and izdel.id=smena.i_id "
-                        "and vid_oper.id=oper.vid"),
-         QStringLiteral("and oper.id=smena.o_id and smena.data<:data2 and smena.data>=:data1 "),
-         QStringLiteral("group by fio, izdel.nom, oper.naimen, vid_oper.vid, color order by fio, "
-                        "izdel.nom")});
 }
 
 report::ReportDefinition TForm16::definition() const

@@ -12,7 +12,7 @@ public:
 
     db::Dataset& query() override { return t_Report; }
 
-    db::Dataset t_Report;
+    PeriodQuery t_Report;
 
 protected:
     report::ReportDefinition definition() const override;
