@@ -4,38 +4,18 @@
 #include "app/forms.h"
 #include "journal/journal_window.h"
 #include "journal/record_numbers.h"
+#include "platform/ui/dialog_buttons.h"
+#include "platform/ui/form_fields.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/key_filter.h"
 #include "refdata/operation_list.h"
 #include "refdata/worker_list.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace record_numbers;
-
-namespace
-{
-
-QLineEdit* readOnlyField()
-{
-    auto* field = new QLineEdit;
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    return field;
-}
-
-QPushButton* pickButton()
-{
-    auto* button = new QPushButton(QStringLiteral("..."));
-    button->setFixedWidth(28);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 TForm11::TForm11(QWidget* parent) : QDialog(parent)
 {
@@ -56,29 +36,23 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent)
 void TForm11::buildControls()
 {
     GroupBox1 = new QGroupBox(QStringLiteral("Закрыто мастером"));
-    Edit1 = readOnlyField();
-    Button3 = pickButton();
-    Edit2 = readOnlyField();
-    Button4 = pickButton();
+    Edit1 = ui::readOnlyField();
+    Button3 = ui::pickButton();
+    Edit2 = ui::readOnlyField();
+    Button4 = ui::pickButton();
     Edit3 = new QLineEdit;
     Edit6 = new QLineEdit(QStringLiteral("0"));
     Edit5 = new QLineEdit;
     LabelColor = new QLabel(QStringLiteral("Цвет"));
     DTimeP = new ui::DatePicker;
     Edit4 = new QLineEdit(QStringLiteral("0"));
-    Edit8 = readOnlyField();
-    Edit7 = readOnlyField();
-    Edit9 = readOnlyField();
+    Edit8 = ui::readOnlyField();
+    Edit7 = ui::readOnlyField();
+    Edit9 = ui::readOnlyField();
 
-    const auto withButton = [](QLineEdit* field, QPushButton* button) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(field, 1);
-        row->addWidget(button);
-        return row;
-    };
     auto* form = new QFormLayout(GroupBox1);
-    form->addRow(QStringLiteral("ФИО"), withButton(Edit1, Button3));
-    form->addRow(QStringLiteral("Операция"), withButton(Edit2, Button4));
+    form->addRow(QStringLiteral("ФИО"), ui::withPickButton(Edit1, Button3));
+    form->addRow(QStringLiteral("Операция"), ui::withPickButton(Edit2, Button4));
     form->addRow(QStringLiteral("Кол-во"), Edit3);
     form->addRow(QStringLiteral("Время"), Edit6);
     form->addRow(LabelColor, Edit5);
@@ -88,18 +62,14 @@ void TForm11::buildControls()
     form->addRow(QStringLiteral("Цена итог"), Edit7);
     form->addRow(QStringLiteral("Сумма"), Edit9);
 
-    Button1 = new QPushButton(QStringLiteral("Запись"));
-    Button2 = new QPushButton(QStringLiteral("Отмена"));
-    Button1->setDefault(true);
-    Button2->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    const ui::DialogButtons buttons =
+        ui::dialogButtons(*this, QStringLiteral("Запись"), QStringLiteral("Отмена"));
+    Button1 = buttons.confirm;
+    Button2 = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setFixedSize(sizeHint().expandedTo(QSize(460, 0)));
 
     setTabOrder(Button3, Button4);
@@ -110,7 +80,6 @@ void TForm11::buildControls()
     setTabOrder(DTimeP, Edit4);
     setTabOrder(Edit4, Button1);
     setTabOrder(Button1, Button2);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TForm11::FormActivate()

@@ -3,58 +3,31 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/form_fields.h"
 #include "platform/ui/guard.h"
 #include "refdata/kind_list.h"
 #include "refdata/product_list.h"
-
-#include <QHBoxLayout>
 
 namespace
 {
 
 const QString duplicateMessage = QStringLiteral("Операция с такими параметрами уже заведена!");
 
-QLineEdit* chosenField()
-{
-    auto* field = new QLineEdit;
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    return field;
-}
-
-QPushButton* chooseButton()
-{
-    auto* button = new QPushButton(QStringLiteral("..."));
-    button->setFixedWidth(28);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QWidget* withButton(QLineEdit* field, QPushButton* button)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(field, 1);
-    layout->addWidget(button);
-    return row;
-}
-
 } // namespace
 
 TForm10::TForm10() : ReferenceEditor(QStringLiteral("Цена операции"))
 {
-    Edit1 = chosenField();
-    Button3 = chooseButton();
-    Edit2 = chosenField();
-    Button4 = chooseButton();
+    Edit1 = ui::readOnlyField();
+    Button3 = ui::pickButton();
+    Edit2 = ui::readOnlyField();
+    Button4 = ui::pickButton();
     ComboBox1 = new QComboBox;
     ComboBox1->addItems({QStringLiteral("Готовая продукция"), QStringLiteral("Заготовки")});
     Label4 = new QLabel(QStringLiteral("min Цена"));
     Edit3 = new QLineEdit;
     setFirstFocus(Button3);
-    addField(QStringLiteral("Марка изделия"), withButton(Edit1, Button3));
-    addField(QStringLiteral("Операция"), withButton(Edit2, Button4));
+    addField(QStringLiteral("Марка изделия"), ui::withPickButton(Edit1, Button3));
+    addField(QStringLiteral("Операция"), ui::withPickButton(Edit2, Button4));
     addField(QStringLiteral("Вид"), ComboBox1);
     addField(Label4, Edit3);
     Label4->hide();

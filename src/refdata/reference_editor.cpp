@@ -1,32 +1,26 @@
 #include "refdata/reference_editor.h"
 
 #include "platform/db/dataset.h"
+#include "platform/ui/dialog_buttons.h"
 #include "platform/ui/guard.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 ReferenceEditor::ReferenceEditor(const QString& groupCaption)
 {
     GroupBox1 = new QGroupBox(groupCaption);
     fields_ = new QFormLayout(GroupBox1);
-    Button1 = new QPushButton(QStringLiteral("Записать"));
-    Button2 = new QPushButton(QStringLiteral("Отмена"));
-    Button1->setAutoDefault(false);
-    Button2->setAutoDefault(false);
-    Button1->setDefault(true);
+    const ui::DialogButtons buttons =
+        ui::dialogButtons(*this, QStringLiteral("Записать"), QStringLiteral("Отмена"));
+    Button1 = buttons.confirm;
+    Button2 = buttons.cancel;
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setMinimumWidth(420);
 
     ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ReferenceEditor::addField(const QString& label, QWidget* field)
