@@ -6,9 +6,9 @@
 #include "command_line.h"
 #include "direct_query.h"
 #include "harness.h"
+#include "plant_program.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <array>
 #include <cstdio>
@@ -88,44 +88,43 @@ Settings parseSettings()
     return settings;
 }
 
+// Checks that both sides read the same rows, then times them.
+int measure(Settings& settings, TDataModule6& dataModule)
+{
+    if (!settings.day.isValid())
+        settings.day = busiestDay(dataModule.ADO_DB);
+    for (int shift = 1; shift <= 4; ++shift) {
+        db::Dataset& query = dataModule.smenaQuery(shift);
+        query.setParam(QStringLiteral("ok"), notStored);
+        query.setParam(QStringLiteral("data"), settings.day);
+    }
+
+    DirectLoad direct(dataModule);
+    const std::array<int, 4> directRows = direct.run();
+    loadJournalDay(dataModule, settings.day);
+    std::printf("Journal day %s on %s: rows of shifts 1-4: %d %d %d %d\n",
+                qPrintable(settings.day.toString(Qt::ISODate)), qPrintable(bench::plantDatabase()),
+                directRows[0], directRows[1], directRows[2], directRows[3]);
+    for (int shift = 1; shift <= 4; ++shift)
+        if (dataModule.smenaQuery(shift).recordCount() != directRows[shift - 1])
+            throw std::runtime_error("the journal and the direct statements disagree");
+
+    const bench::Comparison comparison = bench::compare(
+        settings.warmups, settings.rounds, [&] { direct.run(); },
+        [&] { loadJournalDay(dataModule, settings.day); });
+    bench::printComparison(QStringLiteral("statements on the connection"),
+                           QStringLiteral("journal queries reopened"), comparison, targetRatio);
+
+    // The journal's queries are open now, as after the last load.
+    const double peak = bench::peakResidentMib();
+    std::printf("  peak resident memory (VmHWM)       %.1f MiB   target < %.0f: %s\n", peak,
+                targetPeakMib, peak < targetPeakMib ? "met" : "MISSED");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    return bench::runProgram([&] {
-        Settings settings = parseSettings();
-        TDataModule6 dataModule;
-        dataModule.ADO_DB.open(bench::connectionString(bench::plantDatabase()));
-        if (!settings.day.isValid())
-            settings.day = busiestDay(dataModule.ADO_DB);
-        for (int shift = 1; shift <= 4; ++shift) {
-            db::Dataset& query = dataModule.smenaQuery(shift);
-            query.setParam(QStringLiteral("ok"), notStored);
-            query.setParam(QStringLiteral("data"), settings.day);
-        }
-
-        DirectLoad direct(dataModule);
-        const std::array<int, 4> directRows = direct.run();
-        loadJournalDay(dataModule, settings.day);
-        std::printf("Journal day %s on %s: rows of shifts 1-4: %d %d %d %d\n",
-                    qPrintable(settings.day.toString(Qt::ISODate)),
-                    qPrintable(bench::plantDatabase()), directRows[0], directRows[1], directRows[2],
-                    directRows[3]);
-        for (int shift = 1; shift <= 4; ++shift)
-            if (dataModule.smenaQuery(shift).recordCount() != directRows[shift - 1])
-                throw std::runtime_error("the journal and the direct statements disagree");
-
-        const bench::Comparison comparison = bench::compare(
-            settings.warmups, settings.rounds, [&] { direct.run(); },
-            [&] { loadJournalDay(dataModule, settings.day); });
-        bench::printComparison(QStringLiteral("statements on the connection"),
-                               QStringLiteral("journal queries reopened"), comparison, targetRatio);
-
-        // The journal's queries are open now, as after the last load.
-        const double peak = bench::peakResidentMib();
-        std::printf("  peak resident memory (VmHWM)       %.1f MiB   target < %.0f: %s\n", peak,
-                    targetPeakMib, peak < targetPeakMib ? "met" : "MISSED");
-        return 0;
-    });
+    return bench::runOnPlant(argc, argv, parseSettings, measure);
 }

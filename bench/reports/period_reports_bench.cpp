@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "direct_query.h"
 #include "harness.h"
+#include "plant_program.h"
 #include "platform/db/sql_text.h"
 #include "reports/detailed_product_report.h"
 #include "reports/detailed_worker_report.h"
@@ -14,7 +15,6 @@
 #include "reports/worker_report.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <cstdio>
 #include <stdexcept>
@@ -68,45 +68,45 @@ Settings parseSettings()
     return settings;
 }
 
+// Times each report against its statement.
+int measure(Settings& settings, TDataModule6& dataModule)
+{
+    // The report definitions reach the connection through the window registry.
+    forms().DataModule6 = &dataModule;
+    if (!settings.month.isValid())
+        settings.month = busiestMonth(dataModule.ADO_DB);
+
+    TForm16 workers;
+    TForm17 products;
+    TForm20 detailedWorkers;
+    TForm21 detailedProducts;
+    const std::pair<const char*, PeriodReport*> reports[] = {
+        {"Worker report", &workers},
+        {"Product report", &products},
+        {"Detailed worker report", &detailedWorkers},
+        {"Detailed product report", &detailedProducts},
+    };
+    for (const auto& [name, report] : reports) {
+        prepareForMonth(*report, settings.month);
+        bench::DirectQuery direct(dataModule.ADO_DB, report->query());
+        const int rows = direct.run();
+        std::printf("%s %s on %s: %d rows, %lld pages\n", name,
+                    qPrintable(settings.month.toString(QStringLiteral("yyyy-MM"))),
+                    qPrintable(bench::plantDatabase()), rows,
+                    static_cast<long long>(report->Prepared.pages.size()));
+        const bench::Comparison comparison = bench::compare(
+            settings.warmups, settings.rounds, [&] { direct.run(); },
+            [&] { prepareForMonth(*report, settings.month); });
+        bench::printComparison(QStringLiteral("statement on the connection"),
+                               QStringLiteral("report prepared"), comparison, targetRatio);
+    }
+    forms().DataModule6 = nullptr;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    return bench::runProgram([&] {
-        Settings settings = parseSettings();
-        TDataModule6 dataModule;
-        dataModule.ADO_DB.open(bench::connectionString(bench::plantDatabase()));
-        // The report definitions reach the connection through the window registry.
-        forms().DataModule6 = &dataModule;
-        if (!settings.month.isValid())
-            settings.month = busiestMonth(dataModule.ADO_DB);
-
-        TForm16 workers;
-        TForm17 products;
-        TForm20 detailedWorkers;
-        TForm21 detailedProducts;
-        const std::pair<const char*, PeriodReport*> reports[] = {
-            {"Worker report", &workers},
-            {"Product report", &products},
-            {"Detailed worker report", &detailedWorkers},
-            {"Detailed product report", &detailedProducts},
-        };
-        for (const auto& [name, report] : reports) {
-            prepareForMonth(*report, settings.month);
-            bench::DirectQuery direct(dataModule.ADO_DB, report->query());
-            const int rows = direct.run();
-            std::printf("%s %s on %s: %d rows, %lld pages\n", name,
-                        qPrintable(settings.month.toString(QStringLiteral("yyyy-MM"))),
-                        qPrintable(bench::plantDatabase()), rows,
-                        static_cast<long long>(report->Prepared.pages.size()));
-            const bench::Comparison comparison = bench::compare(
-                settings.warmups, settings.rounds, [&] { direct.run(); },
-                [&] { prepareForMonth(*report, settings.month); });
-            bench::printComparison(QStringLiteral("statement on the connection"),
-                                   QStringLiteral("report prepared"), comparison, targetRatio);
-        }
-        forms().DataModule6 = nullptr;
-        return 0;
-    });
+    return bench::runOnPlant(argc, argv, parseSettings, measure);
 }

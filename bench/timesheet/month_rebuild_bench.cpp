@@ -5,11 +5,11 @@
 #include "app/data_module.h"
 #include "command_line.h"
 #include "harness.h"
+#include "plant_program.h"
 #include "platform/db/transaction.h"
 #include "timesheet/month_rebuild.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDate>
 #include <QSqlQuery>
 #include <cstdio>
@@ -118,45 +118,44 @@ Settings parseSettings()
     return settings;
 }
 
+// Checks that both sides write the generated rows, then times them.
+int measure(Settings& settings, TDataModule6& dataModule)
+{
+    db::Connection& connection = dataModule.ADO_DB;
+    if (!settings.month.isValid())
+        settings.month = monthWithWorkingDays(connection, settings.workingDays);
+
+    int daysGathered = 0;
+    const auto rebuild = [&] {
+        timesheet::rebuildMonth(dataModule, settings.month.month(), settings.month.year(),
+                                [&](int day) { daysGathered = day; });
+    };
+    const auto oneStatement = [&] { rebuildInOneStatement(connection, settings.month); };
+
+    const QString generated = monthDigest(connection, settings.month);
+    rebuild();
+    const QString rebuilt = monthDigest(connection, settings.month);
+    oneStatement();
+    const QString written = monthDigest(connection, settings.month);
+    std::printf("Time sheet rebuild of %s on %s: %s from %s\n",
+                qPrintable(settings.month.toString("MM.yyyy")), qPrintable(bench::plantDatabase()),
+                qPrintable(generated), qPrintable(recordsOfMonth(connection, settings.month)));
+    if (rebuilt != generated || written != generated)
+        throw std::runtime_error("the rebuild and the single statement disagree with the "
+                                 "generated time sheet");
+    if (daysGathered != settings.month.daysInMonth())
+        throw std::runtime_error("the rebuild did not report every day of the month");
+
+    const bench::Comparison comparison =
+        bench::compare(settings.warmups, settings.rounds, oneStatement, rebuild);
+    bench::printComparison(QStringLiteral("one INSERT ... SELECT"), QStringLiteral("month rebuild"),
+                           comparison, targetRatio);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    return bench::runProgram([&] {
-        Settings settings = parseSettings();
-        TDataModule6 dataModule;
-        db::Connection& connection = dataModule.ADO_DB;
-        connection.open(bench::connectionString(bench::plantDatabase()));
-        if (!settings.month.isValid())
-            settings.month = monthWithWorkingDays(connection, settings.workingDays);
-
-        int daysGathered = 0;
-        const auto rebuild = [&] {
-            timesheet::rebuildMonth(dataModule, settings.month.month(), settings.month.year(),
-                                    [&](int day) { daysGathered = day; });
-        };
-        const auto oneStatement = [&] { rebuildInOneStatement(connection, settings.month); };
-
-        const QString generated = monthDigest(connection, settings.month);
-        rebuild();
-        const QString rebuilt = monthDigest(connection, settings.month);
-        oneStatement();
-        const QString written = monthDigest(connection, settings.month);
-        std::printf("Time sheet rebuild of %s on %s: %s from %s\n",
-                    qPrintable(settings.month.toString("MM.yyyy")),
-                    qPrintable(bench::plantDatabase()), qPrintable(generated),
-                    qPrintable(recordsOfMonth(connection, settings.month)));
-        if (rebuilt != generated || written != generated)
-            throw std::runtime_error("the rebuild and the single statement disagree with the "
-                                     "generated time sheet");
-        if (daysGathered != settings.month.daysInMonth())
-            throw std::runtime_error("the rebuild did not report every day of the month");
-
-        const bench::Comparison comparison =
-            bench::compare(settings.warmups, settings.rounds, oneStatement, rebuild);
-        bench::printComparison(QStringLiteral("one INSERT ... SELECT"),
-                               QStringLiteral("month rebuild"), comparison, targetRatio);
-        return 0;
-    });
+    return bench::runOnPlant(argc, argv, parseSettings, measure);
 }
