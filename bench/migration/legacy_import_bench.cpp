@@ -34,17 +34,18 @@ struct Settings {
     int rounds;
 };
 
-Settings parseSettings(const QCoreApplication& app)
+Settings parseSettings()
 {
     QCommandLineParser parser;
-    parser.addOptions({{"time-sheets", "Rows of H_TABEL (default 100000).", "N"},
-                       {"records", "Rows of smena (default 1000000).", "N"},
-                       {"rounds", "Measured rounds (default 3).", "N"}});
-    parser.addHelpOption();
-    parser.process(app);
+    const int rounds = bench::processCommandLine(
+        parser,
+        "The legacy import of a generated SQLite file against COPY of the same rows into the "
+        "database shopbench_import, which it makes afresh.",
+        {{"time-sheets", "rows of H_TABEL (default 100000)", "n"},
+         {"records", "rows of smena (default 1000000)", "n"}},
+        3);
     return {bench::countOption(parser, "time-sheets", 100000),
-            bench::countOption(parser, "records", 1000000),
-            bench::countOption(parser, "rounds", 3)};
+            bench::countOption(parser, "records", 1000000), rounds};
 }
 
 void psql(const QString& database, const QStringList& arguments)
@@ -166,5 +167,5 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runProgram([&] { return run(parseSettings(app)); });
+    return bench::runProgram([] { return run(parseSettings()); });
 }
