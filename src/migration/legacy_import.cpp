@@ -20,13 +20,6 @@ const QString legacySource = QStringLiteral("DSN=Tabel;PWD=qosduvalk");
 // The password comes from the data source's own settings.
 const QString targetSource = QStringLiteral("DSN=Tabel_PgSQL;UID=sys");
 
-// QODBC puts "DSN=" before any connection string that names neither a driver
-// nor a server, so a data source's string is handed over without its own.
-void openDataSource(db::Connection& connection, const QString& connectionString)
-{
-    connection.open(connectionString.mid(connectionString.indexOf(QLatin1Char('=')) + 1));
-}
-
 // The label shows the progress at least this often, in rows, and at the end.
 constexpr int progressInterval = 1000;
 
@@ -55,8 +48,8 @@ LegacyImport::LegacyImport(QObject* parent) : QObject(parent) {}
 
 void LegacyImport::run(QLabel& progressLabel)
 {
-    openDataSource(MSA, legacySource);
-    openDataSource(PGSQL, targetSource);
+    MSA.open(legacySource);
+    PGSQL.open(targetSource);
     ShownWhileRunning shown(progressLabel);
     for (const ImportStep& step : importSteps())
         copy(step, progressLabel);

@@ -53,7 +53,16 @@ void Connection::open(const QString& connectionString)
     QSqlDatabase db = handle();
     if (!db.isValid())
         throw Error(QStringLiteral("Драйвер QODBC не найден"));
-    db.setDatabaseName(connectionString);
+    // QODBC itself puts "DSN=" before a string that names neither a driver nor
+    // a server, so such a data source's string is handed over without its own.
+    QString odbcString = connectionString;
+    const auto names = [&](const char* key) {
+        return odbcString.contains(QLatin1String(key), Qt::CaseInsensitive);
+    };
+    if (odbcString.startsWith(QLatin1String("DSN="), Qt::CaseInsensitive) && !names("DRIVER=") &&
+        !names("SERVER=") && !names(".dsn"))
+        odbcString.remove(0, 4);
+    db.setDatabaseName(odbcString);
     if (!db.open())
         throw Error(driverMessage(db.lastError()));
 }
