@@ -1,9 +1,15 @@
 #include "migration/batch_writer.h"
 
 #include "migration/row_block.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/sql_text.h"
 
+#include <QHash>
+#include <QSqlQuery>
 #include <QStringList>
-#include <algorithm>
+#include <sql.h>
+#include <sqlext.h>
 
 namespace migration
 {
@@ -11,53 +17,60 @@ namespace migration
 namespace
 {
 
-constexpr int mostRows = 1000;
-// The PostgreSQL client library drops the connection when the server's
-// description of a statement's parameters (4 bytes each) exceeds 30,000 bytes.
-constexpr int mostParameters = 7000;
-
-QString insertStatement(const ImportStep& step, int rows)
+// The types of a table's columns by name, without length or precision, so
+// that a value too long for its column still fails as it would in a row of
+// its own instead of being cut by a cast.
+QHash<QString, QString> columnTypes(const db::Connection& connection, const QString& table)
 {
+    QSqlQuery query = connection.run(
+        QStringLiteral("select attname, format_type(atttypid, null) from pg_attribute "
+                       "where attrelid = %1::regclass and attnum > 0 and not attisdropped")
+            .arg(db::quoteText(table)));
+    QHash<QString, QString> types;
+    while (query.next())
+        types.insert(query.value(0).toString(), query.value(1).toString());
+    return types;
+}
+
+// Each array is read as an array of its target column's type, so that every
+// value, texts of dates and times included, is converted by its column's own
+// input rules.
+QString insertStatement(const db::Connection& connection, const ImportStep& step)
+{
+    const QHash<QString, QString> types = columnTypes(connection, step.target);
     QStringList names;
-    for (const ColumnCopy& column : step.columns)
+    QStringList arrays;
+    for (const ColumnCopy& column : step.columns) {
+        const QString type = types.value(column.name);
+        if (type.isEmpty())
+            throw db::Error(QStringLiteral("%1: нет поля %2").arg(step.target, column.name));
         names << column.name;
-    const QString row =
-        QLatin1Char('(') +
-        QStringList(step.columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-        QLatin1Char(')');
-    return QStringLiteral("insert into %1 (%2) values ")
-               .arg(step.target, names.join(QLatin1Char(','))) +
-           QStringList(rows, row).join(QLatin1Char(','));
+        arrays << QStringLiteral("?::%1[]").arg(type);
+    }
+    return QStringLiteral("insert into %1 (%2) select * from unnest(%3)")
+        .arg(step.target, names.join(QLatin1Char(',')), arrays.join(QLatin1Char(',')));
 }
 
 } // namespace
 
-int BatchWriter::rowsPerStatement(int columns)
-{
-    return std::clamp(mostParameters / std::max(columns, 1), 1, mostRows);
-}
-
 BatchWriter::BatchWriter(const db::Connection& connection, const ImportStep& step, RowBlock& block)
-    : connection_(connection), step_(step), block_(block)
+    : block_(block), statement_(connection), arrays_(step.columns.size()),
+      byteLengths_(step.columns.size())
 {
-}
-
-std::unique_ptr<OdbcStatement> BatchWriter::prepareFor(int rows)
-{
-    auto statement = std::make_unique<OdbcStatement>(connection_);
-    statement->prepare(insertStatement(step_, rows));
-    block_.bindAsParameters(*statement, rows);
-    return statement;
+    statement_.prepare(insertStatement(connection, step));
 }
 
 void BatchWriter::write(int rows)
 {
-    Prepared& prepared = rows == block_.capacity() ? full_ : last_;
-    if (prepared.rows != rows) {
-        prepared.statement = prepareFor(rows);
-        prepared.rows = rows;
+    for (std::size_t c = 0; c < arrays_.size(); ++c) {
+        QString& array = arrays_[c];
+        array = block_.arrayLiteral(int(c), rows);
+        byteLengths_[c] = long(array.size() * sizeof(char16_t));
+        statement_.check(SQLBindParameter(statement_.handle(), SQLUSMALLINT(c + 1), SQL_PARAM_INPUT,
+                                          SQL_C_WCHAR, SQL_WVARCHAR, SQLULEN(array.size()), 0,
+                                          array.data(), byteLengths_[c], &byteLengths_[c]));
     }
-    prepared.statement->execute();
+    statement_.execute();
 }
 
 } // namespace migration

@@ -3,15 +3,18 @@
 #include "migration/import_steps.h"
 #include "migration/odbc_statement.h"
 
-#include <memory>
+#include <QString>
+#include <vector>
 
 namespace migration
 {
 
 class RowBlock;
 
-// Writes the rows of a block into a step's target with one multi-row INSERT,
-// every value a bound parameter.
+// Writes the rows of a block into a step's target with one statement: each
+// column's values travel as one bound array parameter, which the server
+// unpacks into rows. The server then handles a parameter a column instead of
+// one a value.
 class BatchWriter
 {
 public:
@@ -19,23 +22,14 @@ public:
 
     void write(int rows);
 
-    // The most rows one statement carries for a row of `columns` values.
-    static int rowsPerStatement(int columns);
+    // The most rows one statement carries.
+    static constexpr int rowsPerStatement = 1000;
 
 private:
-    // A statement for blocks of exactly `rows` rows, prepared and bound.
-    std::unique_ptr<OdbcStatement> prepareFor(int rows);
-
-    struct Prepared {
-        int rows = 0;
-        std::unique_ptr<OdbcStatement> statement;
-    };
-
-    const db::Connection& connection_;
-    const ImportStep& step_;
     RowBlock& block_;
-    Prepared full_; // for whole blocks
-    Prepared last_; // for the shorter block at the end
+    OdbcStatement statement_;
+    std::vector<QString> arrays_;   // the bound values, one array literal a column
+    std::vector<long> byteLengths_; // the driver's length of each bound array
 };
 
 } // namespace migration

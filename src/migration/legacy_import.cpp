@@ -59,7 +59,7 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
 {
     const db::Connection& source =
         step.readThrough == ReadThrough::SharedConnection ? forms().DataModule6->ADO_DB : MSA;
-    SourceReader reader(source, step, BatchWriter::rowsPerStatement(int(step.columns.size())));
+    SourceReader reader(source, step, BatchWriter::rowsPerStatement);
 
     db::Transaction transaction(PGSQL);
     PGSQL.execute(QStringLiteral("delete from ") + step.target + QStringLiteral(" where id>0"));

@@ -1,5 +1,6 @@
 #include "migration/row_block.h"
 
+#include "migration/array_literal.h"
 #include "migration/odbc_statement.h"
 #include "platform/db/error.h"
 
@@ -53,38 +54,28 @@ void RowBlock::bindForFetch(OdbcStatement& statement, int column, int resultColu
     statement.check(rc);
 }
 
-void RowBlock::bindAsParameters(OdbcStatement& statement, int rows)
+QString RowBlock::arrayLiteral(int column, int rows) const
 {
-    const int columns = int(layout_.size());
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            bind(statement, column, row, row * columns + column + 1);
-}
-
-void RowBlock::bind(OdbcStatement& statement, int column, int row, int parameter)
-{
-    Values& v = values_[column];
-    SQLLEN* length = &v.lengths[row];
-    SQLRETURN rc = SQL_SUCCESS;
-    switch (layout_[column].as) {
-    case CopyAs::Number:
-        rc = SQLBindParameter(statement.handle(), parameter, SQL_PARAM_INPUT, SQL_C_SLONG,
-                              SQL_INTEGER, 0, 0, &v.numbers[row], 0, length);
-        break;
-    case CopyAs::Real:
-        rc = SQLBindParameter(statement.handle(), parameter, SQL_PARAM_INPUT, SQL_C_DOUBLE,
-                              SQL_DOUBLE, 0, 0, &v.reals[row], 0, length);
-        break;
-    case CopyAs::Text: {
-        const int stride = textStride(column);
-        rc = SQLBindParameter(statement.handle(), parameter, SQL_PARAM_INPUT, SQL_C_WCHAR,
-                              SQL_WVARCHAR, layout_[column].textLength, 0,
-                              &v.texts[std::size_t(row) * stride],
-                              SQLLEN(stride * sizeof(char16_t)), length);
-        break;
+    const Values& v = values_[column];
+    ArrayLiteral literal;
+    for (int row = 0; row < rows; ++row) {
+        switch (layout_[column].as) {
+        case CopyAs::Number:
+            literal.addNumber(v.numbers[row]);
+            break;
+        case CopyAs::Real:
+            literal.addReal(v.reals[row]);
+            break;
+        case CopyAs::Text:
+            if (v.lengths[row] == SQL_NULL_DATA)
+                literal.addNull();
+            else
+                literal.addText(&v.texts[std::size_t(row) * textStride(column)],
+                                v.lengths[row] / qsizetype(sizeof(char16_t)));
+            break;
+        }
     }
-    }
-    statement.check(rc);
+    return std::move(literal).finish();
 }
 
 void RowBlock::settle(int rows, const QString& table)

@@ -30,9 +30,9 @@ public:
 
     // Binds a column as result column `resultColumn` (1-based) of a fetch.
     void bindForFetch(OdbcStatement& statement, int column, int resultColumn);
-    // Binds the first `rows` rows as the parameters of a statement with one
-    // group of markers a row, in column order.
-    void bindAsParameters(OdbcStatement& statement, int rows);
+    // The values of a column's first `rows` rows as one PostgreSQL array
+    // literal, null texts as NULL.
+    QString arrayLiteral(int column, int rows) const;
 
     // Readies fetched rows for sending: an empty number becomes 0, and a text
     // longer than its array refuses the row.
@@ -47,7 +47,6 @@ private:
     };
 
     int textStride(int column) const { return layout_[column].textLength + 1; }
-    void bind(OdbcStatement& statement, int column, int row, int parameter);
 
     std::vector<Column> layout_;
     int capacity_;

@@ -1,5 +1,6 @@
 #include "journal/journal_window.h"
 #include "legacy_source.h"
+#include "platform/db/sql_text.h"
 #include "program_fixture.h"
 
 #include <QRegularExpression>
@@ -145,6 +146,37 @@ TEST_F(ImportTest, ValuesArriveAsNumbersRealsAndTextsAndUnmappedColumnsTakeDefau
                                       .arg(columns.at(table), table)),
                   expected)
             << qPrintable(table);
+}
+
+TEST_F(ImportTest, TextsArriveExactlyWhateverCharactersTheyHold)
+{
+    // Characters with a meaning inside array values, and texts that look like
+    // a null or an empty array.
+    const QStringList texts{"Сварка \"встык\", шов {1}",
+                            "C:\\Цех\\",
+                            "\\\"",
+                            "NULL",
+                            "",
+                            "  отступы  ",
+                            "{}",
+                            "O'Neil, «Ёж»"};
+    QString sql = QStringLiteral("insert into VID_OPER (ID, VID) values (100, null);");
+    for (int i = 0; i < texts.size(); ++i)
+        sql += QStringLiteral("insert into VID_OPER (ID, VID) values (%1, %2);")
+                   .arg(i + 1)
+                   .arg(db::quoteText(texts[i]));
+    LegacySource::instance().fill(sql);
+    runImport();
+    ASSERT_TRUE(host.messages.empty());
+
+    const auto shown = [&](int id) {
+        return database.scalar(QStringLiteral("select coalesce('[' || vid || ']', 'null') from "
+                                              "accounts_dep.vid_oper where id = %1")
+                                   .arg(id));
+    };
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(shown(i + 1), QStringLiteral("[%1]").arg(texts[i]));
+    EXPECT_EQ(shown(100), "null");
 }
 
 TEST_F(ImportTest, FailingRowLeavesItsTargetAsItWasAfterCompleteEarlierSteps)
