@@ -1,6 +1,6 @@
 #include "migration/array_literal.h"
 
-#include <QLocale>
+#include <charconv>
 
 namespace migration
 {
@@ -19,17 +19,30 @@ void ArrayLiteral::addNull()
     text_ += QLatin1String("NULL");
 }
 
+namespace
+{
+
+// Appends a number's text, "." before any fraction, without an allocation a value.
+template <typename Number> void appendNumber(QString& text, Number value)
+{
+    char digits[32];
+    // With no format given, a double's text is the shortest that reads back the same.
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    text += QLatin1String(digits, written.ptr);
+}
+
+} // namespace
+
 void ArrayLiteral::addNumber(std::int32_t value)
 {
     startElement();
-    text_ += QString::number(value);
+    appendNumber(text_, value);
 }
 
 void ArrayLiteral::addReal(double value)
 {
     startElement();
-    // The shortest text that reads back as the same double.
-    text_ += QString::number(value, 'g', QLocale::FloatingPointShortest);
+    appendNumber(text_, value);
 }
 
 void ArrayLiteral::addText(const char16_t* text, qsizetype length)
