@@ -4,6 +4,7 @@
 #include "platform/ui/guard.h"
 
 #include <QDialog>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace ui
@@ -18,16 +19,15 @@ Host* installedHost = nullptr;
 
 int Host::showModal(QDialog& window)
 {
-    stack_.push_back(&window);
-    activate(window);
     int result = 0;
-    try {
+    stack_.push_back(&window);
+    {
+        // The window leaves the stack however its modal run ends.
+        const auto popWindow =
+            qScopeGuard([&] { stack_.erase(std::find(stack_.begin(), stack_.end(), &window)); });
+        activate(window);
         result = runModal(window);
-    } catch (...) {
-        stack_.erase(std::find(stack_.begin(), stack_.end(), &window));
-        throw;
     }
-    stack_.erase(std::find(stack_.begin(), stack_.end(), &window));
     if (!stack_.empty())
         activate(*stack_.back());
     return result;

@@ -46,16 +46,19 @@ TEST(RowFilter, FormsTheWindowsUse)
 TEST(RowFilter, PrefixTakesEveryTypedCharacterLiterally)
 {
     const QVariantMap row{{"fio", QStringLiteral("Д'Артаньян 100%_")}};
-    for (const char* prefix : {"д'а", "Д'АРТАНЬЯН 100%_", "", "  "}) {
-        const bool expected = QString::fromUtf8(prefix).trimmed().isEmpty()
-                                  ? QString::fromUtf8(prefix).isEmpty()
-                                  : true;
-        EXPECT_EQ(matches(db::RowFilter::startsWith("fio", QString::fromUtf8(prefix)), row),
-                  expected)
-            << prefix;
-    }
-    EXPECT_FALSE(matches(db::RowFilter::startsWith("fio", "Д_"), row));
-    EXPECT_FALSE(matches(db::RowFilter::startsWith("fio", "%"), row));
+    const struct {
+        const char* prefix;
+        bool matches;
+    } cases[] = {
+        {"д'а", true}, {"Д'АРТАНЬЯН 100%_", true},
+        {"", true},    {"  ", false}, // blanks are searched for too
+        {"Д_", false},                // no wildcards
+        {"%", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(matches(db::RowFilter::startsWith("fio", QString::fromUtf8(c.prefix)), row),
+                  c.matches)
+            << c.prefix;
 }
 
 TEST(RowFilter, UnreadableTextIsAnError)
