@@ -24,36 +24,36 @@ void applyRole(Role role, Forms& forms)
     const auto off = [](auto* control) { control->setEnabled(false); };
     switch (role) {
     case Role::ReadOnly:
-        off(journal.Button1);
-        off(journal.Button2);
-        off(journal.Button3);
+        off(journal.addButton);
+        off(journal.changeButton);
+        off(journal.deleteButton);
         for (QRadioButton* button : journal.shiftButtons())
             off(button);
-        off(journal.CheckBox1);
-        off(journal.Button4);
-        off(journal.DBGrid1);
+        off(journal.dayOffBox);
+        off(journal.refreshButton);
+        off(journal.recordsGrid);
         off(journal.MenuReferences->menuAction());
         off(journal.MenuTimesheet);
-        off(journal.DateTimePicker1);
+        off(journal.datePicker);
         break;
     case Role::Foreman:
-        off(journal.Button2);
-        off(journal.Button3);
+        off(journal.changeButton);
+        off(journal.deleteButton);
         off(journal.MenuReferences->menuAction());
         off(journal.MenuTimesheet);
-        off(reports.Button3);
-        off(reports.Button2);
-        off(reports.Button1);
-        off(reports.Button5);
+        off(reports.detailedWorkerReportButton);
+        off(reports.productReportButton);
+        off(reports.workerReportButton);
+        off(reports.productExportButton);
         break;
     case Role::Storekeeper:
-        off(journal.Button1);
-        off(journal.Button2);
-        off(journal.Button3);
-        off(reports.Button3);
-        off(reports.Button2);
-        off(reports.Button5);
-        off(reports.Button1);
+        off(journal.addButton);
+        off(journal.changeButton);
+        off(journal.deleteButton);
+        off(reports.detailedWorkerReportButton);
+        off(reports.productReportButton);
+        off(reports.productExportButton);
+        off(reports.workerReportButton);
         off(journal.MenuReferences->menuAction());
         off(journal.MenuTimesheet);
         // The storekeeper prints finished goods only.

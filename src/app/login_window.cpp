@@ -12,24 +12,24 @@
 TForm23::TForm23(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Авторизация"));
-    Edit1 = new QLineEdit;
-    Edit1->setEchoMode(QLineEdit::Password);
-    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    Button1 = new QPushButton(QStringLiteral("Вход"));
-    Button2 = new QPushButton(QStringLiteral("Отмена"));
-    Button1->setDefault(true);
+    accessCodeEdit = new QLineEdit;
+    accessCodeEdit->setEchoMode(QLineEdit::Password);
+    accessCodeEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    loginButton = new QPushButton(QStringLiteral("Вход"));
+    cancelButton = new QPushButton(QStringLiteral("Отмена"));
+    loginButton->setDefault(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(Edit1, 1);
-    layout->addWidget(Button1);
-    layout->addWidget(Button2);
+    layout->addWidget(accessCodeEdit, 1);
+    layout->addWidget(loginButton);
+    layout->addWidget(cancelButton);
     setFixedSize(330, 44);
 
     Timer1.setInterval(5000);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, [] { ui::host().endProgram(); });
-    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, &TForm23::close);
+    ui::connectGuarded(loginButton, &QPushButton::clicked, this, [this] { logIn(); });
+    connect(cancelButton, &QPushButton::clicked, this, &TForm23::close);
 }
 
 void TForm23::FormActivate()
@@ -40,10 +40,10 @@ void TForm23::FormActivate()
         QStringLiteral("Авторизация (build: %1.%2)").arg(journal.BuildDate).arg(journal.BuildTime));
 }
 
-void TForm23::Button1Click()
+void TForm23::logIn()
 {
     TForm1& journal = *forms().Form1;
-    const QString code = Edit1->text().trimmed();
+    const QString code = accessCodeEdit->text().trimmed();
     journal.CurrentSmena = 1;
     journal.AccessCode = code;
     TDataModule6& dm = *forms().DataModule6;

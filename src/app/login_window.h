@@ -19,11 +19,11 @@ public:
     // Runs the version check and shows the build stamp in the caption.
     void FormActivate() override;
 
-    void Button1Click();
+    void logIn();
 
-    QLineEdit* Edit1;
-    QPushButton* Button1; // "Вход"
-    QPushButton* Button2; // "Отмена"
+    QLineEdit* accessCodeEdit;
+    QPushButton* loginButton;  // "Вход"
+    QPushButton* cancelButton; // "Отмена"
     // Ends the program 5 s after the version check finds it too old.
     QTimer Timer1;
 

@@ -17,23 +17,23 @@ db::Dataset& TForm1::currentShiftQuery()
     return forms().DataModule6->smenaQuery(CurrentSmena);
 }
 
-void TForm1::Button1Click()
+void TForm1::addRecord()
 {
     ShiftQuery = &currentShiftQuery();
     TForm11& dialog = *forms().Form11;
-    dialog.DTimeP->setDate(DateTimePicker1->date());
-    dialog.Edit1->clear();
-    dialog.Edit2->clear();
-    dialog.Edit3->clear();
-    dialog.Edit5->clear();
-    dialog.Edit4->setText(QStringLiteral("0"));
-    dialog.Edit6->setText(QStringLiteral("0"));
+    dialog.datePicker->setDate(datePicker->date());
+    dialog.workerEdit->clear();
+    dialog.operationEdit->clear();
+    dialog.quantityEdit->clear();
+    dialog.colourEdit->clear();
+    dialog.rejectsEdit->setText(QStringLiteral("0"));
+    dialog.hoursEdit->setText(QStringLiteral("0"));
     dialog.setWindowTitle(QStringLiteral("Заведение новой позиции"));
     dialog.Tag = 1;
     ui::host().showModal(dialog);
 }
 
-void TForm1::Button2Click()
+void TForm1::changeRecord()
 {
     db::Dataset& query = currentShiftQuery();
     ShiftQuery = &query;
@@ -45,27 +45,27 @@ void TForm1::Button2Click()
     dialog.Tag = 2;
     const auto field = [&](const char* name) { return query.fieldByName(QLatin1String(name)); };
     dialog.RecordPrice = field("cena").asFloat();
-    dialog.Edit7->setText(numberText(roundTo4(dialog.RecordPrice)));
-    dialog.Edit9->setText(numberText(roundTo4(field("kol_vo").asFloat() * dialog.RecordPrice)));
-    dialog.DTimeP->setDate(field("data").asDate());
-    dialog.Edit1->setText(field("fio").asString().trimmed());
-    dialog.Edit2->setText(operationText(field("marka").asString(), field("vid").asString(),
-                                        field("naimen").asInteger()));
-    dialog.Edit3->setText(field("kol_vo").asString().trimmed());
-    dialog.Edit4->setText(field("brak").asString().trimmed());
+    dialog.finalPriceEdit->setText(numberText(roundTo4(dialog.RecordPrice)));
+    dialog.sumEdit->setText(numberText(roundTo4(field("kol_vo").asFloat() * dialog.RecordPrice)));
+    dialog.datePicker->setDate(field("data").asDate());
+    dialog.workerEdit->setText(field("fio").asString().trimmed());
+    dialog.operationEdit->setText(operationText(field("marka").asString(), field("vid").asString(),
+                                                field("naimen").asInteger()));
+    dialog.quantityEdit->setText(field("kol_vo").asString().trimmed());
+    dialog.rejectsEdit->setText(field("brak").asString().trimmed());
     dialog.w_id = field("w_id").asInteger();
     dialog.i_id = field("i_id").asInteger();
     dialog.o_id = field("o_id").asInteger();
-    dialog.Edit6->setText(QString::number(field("time").asInteger()));
+    dialog.hoursEdit->setText(QString::number(field("time").asInteger()));
     showBasePrice(dialog.o_id);
     if (isPaintOperation(field("vid").asString().trimmed())) {
-        dialog.Edit5->setEnabled(true);
-        dialog.LabelColor->setEnabled(true);
-        dialog.Edit5->setText(field("color").asString());
+        dialog.colourEdit->setEnabled(true);
+        dialog.colourLabel->setEnabled(true);
+        dialog.colourEdit->setText(field("color").asString());
     } else {
-        dialog.Edit5->clear();
-        dialog.Edit5->setEnabled(false);
-        dialog.LabelColor->setEnabled(false);
+        dialog.colourEdit->clear();
+        dialog.colourEdit->setEnabled(false);
+        dialog.colourLabel->setEnabled(false);
     }
     ui::host().showModal(dialog);
     query.setRecNo(remembered);
@@ -80,16 +80,16 @@ void TForm1::showBasePrice(int operationId)
     oper.setFilter(QStringLiteral("id=") + QString::number(operationId));
     oper.setFiltered(true);
     oper.open();
-    forms().Form11->Edit8->setText(
+    forms().Form11->basePriceEdit->setText(
         oper.isEmpty() ? QString()
                        : numberText(roundTo4(oper.fieldByName(QStringLiteral("cena")).asFloat())));
     oper.close();
     oper.setFiltered(false);
 }
 
-void TForm1::Button3Click()
+void TForm1::deleteRecord()
 {
-    const QDate date = DateTimePicker1->date();
+    const QDate date = datePicker->date();
     db::Dataset& query = currentShiftQuery();
     if (query.fieldByName(QStringLiteral("id")).asString().isEmpty())
         return;
@@ -115,7 +115,7 @@ void TForm1::Button3Click()
     dm.H_Tabel_ins.execute();
 }
 
-void TForm1::DBGrid1DblClick()
+void TForm1::toggleAcceptance()
 {
     if (AccessCode == foremanAccessCode)
         return;

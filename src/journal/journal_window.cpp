@@ -74,55 +74,55 @@ void TForm1::buildControls()
     buildMenu(layout);
 
     auto* top = new QHBoxLayout;
-    RadioButton1 = new QRadioButton(QStringLiteral("Смена №1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("Смена №2"));
-    RadioButton3 = new QRadioButton(QStringLiteral("Смена №3"));
-    RadioButton4 = new QRadioButton(QStringLiteral("Переработка"));
-    DateTimePicker1 = new ui::DatePicker;
-    DateTimePicker1->setDate(QDate::currentDate());
-    CheckBox1 = new QCheckBox(QStringLiteral("Выходной"));
-    Label1 = new QLabel;
-    Label1->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3,
-                                                      RadioButton4, DateTimePicker1, CheckBox1})
+    shift1Button = new QRadioButton(QStringLiteral("Смена №1"));
+    shift2Button = new QRadioButton(QStringLiteral("Смена №2"));
+    shift3Button = new QRadioButton(QStringLiteral("Смена №3"));
+    shift4Button = new QRadioButton(QStringLiteral("Переработка"));
+    datePicker = new ui::DatePicker;
+    datePicker->setDate(QDate::currentDate());
+    dayOffBox = new QCheckBox(QStringLiteral("Выходной"));
+    importProgressLabel = new QLabel;
+    importProgressLabel->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{shift1Button, shift2Button, shift3Button,
+                                                      shift4Button, datePicker, dayOffBox})
         top->addWidget(w);
-    top->addWidget(Label1, 1);
+    top->addWidget(importProgressLabel, 1);
     top->addStretch();
     layout->addLayout(top);
 
-    DBGrid1 = new ui::DataGrid;
-    DBGrid1->setBoldCenteredTitles();
-    layout->addWidget(DBGrid1, 1);
+    recordsGrid = new ui::DataGrid;
+    recordsGrid->setBoldCenteredTitles();
+    layout->addWidget(recordsGrid, 1);
 
     auto* bottom = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("Добавить"));
-    Button2 = new QPushButton(QStringLiteral("Изменить"));
-    Button3 = new QPushButton(QStringLiteral("Удалить"));
-    Button4 = new QPushButton(QStringLiteral("Обновить"));
-    Button5 = new QPushButton(QStringLiteral("Выход"));
-    for (QPushButton* b : {Button1, Button2, Button3, Button4})
+    addButton = new QPushButton(QStringLiteral("Добавить"));
+    changeButton = new QPushButton(QStringLiteral("Изменить"));
+    deleteButton = new QPushButton(QStringLiteral("Удалить"));
+    refreshButton = new QPushButton(QStringLiteral("Обновить"));
+    exitButton = new QPushButton(QStringLiteral("Выход"));
+    for (QPushButton* b : {addButton, changeButton, deleteButton, refreshButton})
         bottom->addWidget(b);
     bottom->addStretch();
-    bottom->addWidget(Button5);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5})
+    bottom->addWidget(exitButton);
+    for (QPushButton* b : {addButton, changeButton, deleteButton, refreshButton, exitButton})
         b->setAutoDefault(false);
     layout->addLayout(bottom);
 
     const auto buttons = shiftButtons();
     for (int shift = 1; shift <= 4; ++shift)
         ui::connectGuarded(buttons[shift - 1], &QRadioButton::toggled, this,
-                           [this, shift] { ShiftButtonClick(shift); });
-    ui::connectGuarded(DateTimePicker1, &ui::DatePicker::dateConfirmed, this,
-                       [this] { DateTimePicker1Change(); });
-    ui::connectGuarded(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    ui::connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    ui::connectGuarded(DBGrid1, &ui::DataGrid::rowDoubleClicked, this,
-                       [this] { DBGrid1DblClick(); });
-    connect(Button5, &QPushButton::clicked, this, &QDialog::reject);
-    CheckBox1Click();
+                           [this, shift] { chooseShift(shift); });
+    ui::connectGuarded(datePicker, &ui::DatePicker::dateConfirmed, this,
+                       [this] { loadChosenDate(); });
+    ui::connectGuarded(dayOffBox, &QCheckBox::toggled, this, [this] { applyDayOff(); });
+    ui::connectGuarded(addButton, &QPushButton::clicked, this, [this] { addRecord(); });
+    ui::connectGuarded(changeButton, &QPushButton::clicked, this, [this] { changeRecord(); });
+    ui::connectGuarded(deleteButton, &QPushButton::clicked, this, [this] { deleteRecord(); });
+    ui::connectGuarded(refreshButton, &QPushButton::clicked, this, [this] { refreshRecords(); });
+    ui::connectGuarded(recordsGrid, &ui::DataGrid::rowDoubleClicked, this,
+                       [this] { toggleAcceptance(); });
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    applyDayOff();
 }
 
 void TForm1::buildMenu(QVBoxLayout* layout)
@@ -151,16 +151,16 @@ void TForm1::buildMenu(QVBoxLayout* layout)
     ui::connectGuarded(MenuSummaryReports, &QAction::triggered, this,
                        [] { forms().Form18->showForPeriod(previousMonth(QDate::currentDate())); });
     ui::connectGuarded(MenuTimesheet, &QAction::triggered, this,
-                       [this] { forms().Form19->showForMonthOf(DateTimePicker1->date()); });
+                       [this] { forms().Form19->showForMonthOf(datePicker->date()); });
     auto* legacyImport = new migration::LegacyImport(this);
     ui::connectGuarded(MenuImport, &QAction::triggered, this,
-                       [this, legacyImport] { legacyImport->run(*Label1); });
+                       [this, legacyImport] { legacyImport->run(*importProgressLabel); });
     layout->setMenuBar(bar);
 }
 
 std::array<QRadioButton*, 4> TForm1::shiftButtons() const
 {
-    return {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    return {shift1Button, shift2Button, shift3Button, shift4Button};
 }
 
 void TForm1::bindShiftQueries(TDataModule6& dataModule)
@@ -176,7 +176,7 @@ void TForm1::bindShiftQueries(TDataModule6& dataModule)
     updtOK->setSql({QStringLiteral("update accounts_dep.smena set ok=:ok where id=:id")});
     updtOK->declareParam(QStringLiteral("ok"), db::ParamType::Text);
     updtOK->declareParam(QStringLiteral("id"), db::ParamType::Integer);
-    RadioButton1->setChecked(true);
+    shift1Button->setChecked(true);
 }
 
 ui::CellStyle TForm1::okCellStyle(db::Dataset& query, int row, int column) const
@@ -192,9 +192,9 @@ ui::CellStyle TForm1::okCellStyle(db::Dataset& query, int row, int column) const
 
 void TForm1::FormActivate()
 {
-    DateTimePicker1->setDate(QDate::currentDate());
-    if (isWeekend(DateTimePicker1->date()))
-        CheckBox1->setChecked(true);
+    datePicker->setDate(QDate::currentDate());
+    if (isWeekend(datePicker->date()))
+        dayOffBox->setChecked(true);
     reopenShiftQueries(true);
 }
 
@@ -206,38 +206,38 @@ void TForm1::reopenShiftQueries(bool setDate)
     for (int shift = 1; shift <= 4; ++shift) {
         db::Dataset& query = dm.smenaQuery(shift);
         if (setDate)
-            query.setParam(QStringLiteral("data"), DateTimePicker1->date());
+            query.setParam(QStringLiteral("data"), datePicker->date());
         query.open();
     }
 }
 
-void TForm1::DateTimePicker1Change()
+void TForm1::loadChosenDate()
 {
     {
         ui::WaitCursor hourglass;
         reopenShiftQueries(true);
-        CheckBox1->setChecked(isWeekend(DateTimePicker1->date()));
+        dayOffBox->setChecked(isWeekend(datePicker->date()));
     }
-    DBGrid1->setFocus();
+    recordsGrid->setFocus();
 }
 
-void TForm1::Button4Click()
+void TForm1::refreshRecords()
 {
     ui::WaitCursor hourglass;
     reopenShiftQueries(false);
 }
 
-void TForm1::CheckBox1Click()
+void TForm1::applyDayOff()
 {
-    setHighlight(CheckBox1, dayOffRed, CheckBox1->isChecked());
+    setHighlight(dayOffBox, dayOffRed, dayOffBox->isChecked());
 }
 
-void TForm1::ShiftButtonClick(int shift)
+void TForm1::chooseShift(int shift)
 {
     const auto buttons = shiftButtons();
     if (!buttons[shift - 1]->isChecked())
         return;
-    DBGrid1->showModel(shiftModels_[shift - 1]);
+    recordsGrid->showModel(shiftModels_[shift - 1]);
     for (int i = 0; i < 4; ++i)
         setHighlight(buttons[i], shiftGreen, i == shift - 1);
     CurrentSmena = shift;

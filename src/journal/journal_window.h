@@ -48,19 +48,19 @@ public:
     // Where the version check takes the build stamp from; tests replace it.
     std::function<BuildStamp()> buildStampSource = programBuildStamp;
 
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    ui::DatePicker* DateTimePicker1;
-    QCheckBox* CheckBox1;
-    QLabel* Label1;
-    ui::DataGrid* DBGrid1;
-    QPushButton* Button1; // "Добавить"
-    QPushButton* Button2; // "Изменить"
-    QPushButton* Button3; // "Удалить"
-    QPushButton* Button4; // "Обновить"
-    QPushButton* Button5; // "Выход"
+    QRadioButton* shift1Button;
+    QRadioButton* shift2Button;
+    QRadioButton* shift3Button;
+    QRadioButton* shift4Button;
+    ui::DatePicker* datePicker;
+    QCheckBox* dayOffBox;
+    QLabel* importProgressLabel;
+    ui::DataGrid* recordsGrid;
+    QPushButton* addButton;     // "Добавить"
+    QPushButton* changeButton;  // "Изменить"
+    QPushButton* deleteButton;  // "Удалить"
+    QPushButton* refreshButton; // "Обновить"
+    QPushButton* exitButton;    // "Выход"
 
     QMenu* MenuReferences;       // "Справочники"
     QAction* MenuWorkers;        // "Рабочие"
@@ -80,18 +80,18 @@ public:
     std::array<QRadioButton*, 4> shiftButtons() const;
 
     // The record commands.
-    void Button1Click();    // "Добавить"
-    void Button2Click();    // "Изменить"
-    void Button3Click();    // "Удалить"
-    void DBGrid1DblClick(); // acceptance toggle
+    void addRecord();        // "Добавить"
+    void changeRecord();     // "Изменить"
+    void deleteRecord();     // "Удалить"
+    void toggleAcceptance(); // acceptance toggle
 
     // "update accounts_dep.smena set ok=:ok where id=:id"
     std::unique_ptr<db::Command> updtOK;
 
-    void DateTimePicker1Change();
-    void Button4Click();
-    void CheckBox1Click();
-    void ShiftButtonClick(int shift);
+    void loadChosenDate();
+    void refreshRecords();
+    void applyDayOff();
+    void chooseShift(int shift);
     void CheckVersion();
 
 private:

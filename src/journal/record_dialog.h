@@ -31,33 +31,33 @@ public:
     // The final unit price of one piece, unrounded.
     double RecordPrice = 0;
 
-    QGroupBox* GroupBox1;
-    QLineEdit* Edit1;     // "ФИО"
-    QPushButton* Button3; // worker "..."
-    QLineEdit* Edit2;     // "Операция"
-    QPushButton* Button4; // operation "..."
-    QLineEdit* Edit3;     // "Кол-во"
-    QLineEdit* Edit6;     // "Время"
-    QLabel* LabelColor;   // "Цвет"
-    QLineEdit* Edit5;     // "Цвет"
-    ui::DatePicker* DTimeP;
-    QLineEdit* Edit4;     // "Брак"
-    QLineEdit* Edit8;     // "Цена база"
-    QLineEdit* Edit7;     // "Цена итог"
-    QLineEdit* Edit9;     // "Сумма"
-    QPushButton* Button1; // "Запись"
-    QPushButton* Button2; // "Отмена"
+    QGroupBox* fieldsBox;
+    QLineEdit* workerEdit;            // "ФИО"
+    QPushButton* pickWorkerButton;    // worker "..."
+    QLineEdit* operationEdit;         // "Операция"
+    QPushButton* pickOperationButton; // operation "..."
+    QLineEdit* quantityEdit;          // "Кол-во"
+    QLineEdit* hoursEdit;             // "Время"
+    QLabel* colourLabel;              // "Цвет"
+    QLineEdit* colourEdit;            // "Цвет"
+    ui::DatePicker* datePicker;
+    QLineEdit* rejectsEdit;    // "Брак"
+    QLineEdit* basePriceEdit;  // "Цена база"
+    QLineEdit* finalPriceEdit; // "Цена итог"
+    QLineEdit* sumEdit;        // "Сумма"
+    QPushButton* saveButton;   // "Запись"
+    QPushButton* cancelButton; // "Отмена"
 
     // The dialog's own command for the insert or update of the record.
     std::unique_ptr<db::Command> SmenaIU;
 
-    void Button1Click(); // "Запись"
-    void Button3Click(); // worker pick
-    void Button4Click(); // operation pick
+    void saveRecord();    // "Запись"
+    void pickWorker();    // worker pick
+    void pickOperation(); // operation pick
     // Refreshes "Цена итог", "Цена база" and "Сумма".
-    void RefreshPrices();
+    void refreshPrices();
     // Enables the colour field and its label for a paint operation, else clears and disables it.
-    void UpdateColorField();
+    void updateColourField();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

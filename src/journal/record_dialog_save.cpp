@@ -14,8 +14,9 @@ using namespace record_numbers;
 bool TForm11::fieldsComplete() const
 {
     const auto filled = [](const QLineEdit* field) { return !field->text().trimmed().isEmpty(); };
-    return filled(Edit1) && filled(Edit2) && filled(Edit3) && filled(Edit4) &&
-           (!isPaintOperation(Edit2->text()) || filled(Edit5)) && filled(Edit6) &&
+    return filled(workerEdit) && filled(operationEdit) && filled(quantityEdit) &&
+           filled(rejectsEdit) &&
+           (!isPaintOperation(operationEdit->text()) || filled(colourEdit)) && filled(hoursEdit) &&
            // A record always names a picked worker and a picked operation.
            w_id != 0 && o_id != 0 && i_id != 0;
 }
@@ -25,7 +26,7 @@ QString TForm11::duplicateStatement(int shift, int colour) const
     QString sql = QStringLiteral("select count(id) as cnt from accounts_dep.SMENA where w_id=") +
                   QString::number(w_id) + QStringLiteral(" and o_id=") + QString::number(o_id) +
                   QStringLiteral(" and i_id=") + QString::number(i_id) +
-                  QStringLiteral(" and data=to_date('") + db::dateText(DTimeP->date()) +
+                  QStringLiteral(" and data=to_date('") + db::dateText(datePicker->date()) +
                   QStringLiteral("', 'DD.MM.YYYY') and smena=") + QString::number(shift);
     if (Tag != 1)
         sql += QStringLiteral(" and id<>") +
@@ -38,10 +39,10 @@ QString TForm11::writeStatement(int shift, int colour, const QString& priceText)
     const QString worker = QString::number(w_id);
     const QString product = QString::number(i_id);
     const QString operation = QString::number(o_id);
-    const QString quantity = Edit3->text().trimmed();
-    const QString rejects = Edit4->text().trimmed();
-    const QString hours = Edit6->text().trimmed();
-    const QString date = db::dateText(DTimeP->date());
+    const QString quantity = quantityEdit->text().trimmed();
+    const QString rejects = rejectsEdit->text().trimmed();
+    const QString hours = hoursEdit->text().trimmed();
+    const QString date = db::dateText(datePicker->date());
     const QString today = db::dateText(QDate::currentDate());
     if (Tag == 1)
         return QStringLiteral("insert into accounts_dep.SMENA(w_id, i_id, o_id, cena, kol_vo, "
@@ -62,22 +63,23 @@ QString TForm11::writeStatement(int shift, int colour, const QString& priceText)
            " where id=" + forms().Form1->ShiftQuery->fieldByName(QStringLiteral("id")).asString();
 }
 
-void TForm11::Button1Click()
+void TForm11::saveRecord()
 {
     if (!fieldsComplete()) {
         ui::showError(QStringLiteral("Все поля должны быть заполнены!"));
         return;
     }
     // Overlong numbers are refused here, before anything is written.
-    toWholeNumber(Edit6->text());
-    toWholeNumber(Edit4->text(), std::numeric_limits<qint16>::max()); // rejects are a small integer
+    toWholeNumber(hoursEdit->text());
+    toWholeNumber(rejectsEdit->text(),
+                  std::numeric_limits<qint16>::max()); // rejects are a small integer
 
     TForm1& journal = *forms().Form1;
     TDataModule6& dm = *forms().DataModule6;
     const QString priceText = sqlNumberText(roundTo4(RecordPrice));
     const int shift = journal.CurrentSmena;
     db::Dataset& shiftQuery = dm.smenaQuery(shift);
-    const QString colourText = Edit5->text().trimmed();
+    const QString colourText = colourEdit->text().trimmed();
     const int colour = colourText.isEmpty() ? 0 : toWholeNumber(colourText);
 
     if (dm.CheckCount(duplicateStatement(shift, colour),
@@ -107,7 +109,7 @@ void TForm11::refreshJournal(db::Dataset& shiftQuery)
 void TForm11::updateTimesheetCell(int shift)
 {
     TDataModule6& dm = *forms().DataModule6;
-    const QDate date = DTimeP->date();
+    const QDate date = datePicker->date();
     const QString worker = QString::number(w_id);
     const QString key = QStringLiteral(" and smena=") + QString::number(shift) +
                         QStringLiteral(" and month=") + QString::number(date.month()) +
@@ -137,6 +139,7 @@ void TForm11::updateTimesheetCell(int shift)
 
 void TForm11::clearFields()
 {
-    for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
+    for (QLineEdit* field : {workerEdit, operationEdit, quantityEdit, rejectsEdit, colourEdit,
+                             hoursEdit, finalPriceEdit, basePriceEdit, sumEdit})
         field->clear();
 }

@@ -6,13 +6,13 @@
 
 TForm9::TForm9() : ReferenceEditor(QStringLiteral("Вид операции"))
 {
-    Edit1 = new QLineEdit;
-    addField(QStringLiteral("Операция"), Edit1);
+    kindEdit = new QLineEdit;
+    addField(QStringLiteral("Операция"), kindEdit);
 }
 
-void TForm9::Button1Click()
+void TForm9::saveRow()
 {
-    const QString name = Edit1->text().trimmed();
+    const QString name = kindEdit->text().trimmed();
     if (refuseEmptyFields({name}))
         return;
     TDataModule6& dm = *forms().DataModule6;

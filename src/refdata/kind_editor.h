@@ -12,7 +12,7 @@ class TForm9 : public ReferenceEditor
 public:
     TForm9();
 
-    void Button1Click() override;
+    void saveRow() override;
 
-    QLineEdit* Edit1; // "Операция"
+    QLineEdit* kindEdit; // "Операция"
 };

@@ -21,13 +21,13 @@ ListSetup kindListSetup()
 TForm8::TForm8() : ReferenceList(forms().DataModule6->Vid_oper, kindListSetup())
 {
     list().setUpdateTable(QStringLiteral("accounts_dep.vid_oper"));
-    Edit1->hide();
+    searchEdit->hide();
 }
 
 void TForm8::addRow()
 {
     TForm9& editor = *forms().Form9;
-    editor.Edit1->clear();
+    editor.kindEdit->clear();
     editor.setWindowTitle(QStringLiteral("Заведение нового вида операций"));
     editor.Tag = 1;
     ui::host().showModal(editor);
@@ -38,13 +38,13 @@ void TForm8::changeRow()
     TForm9& editor = *forms().Form9;
     editor.setWindowTitle(QStringLiteral("Изменение данных вида операции"));
     editor.Tag = 2;
-    editor.Edit1->setText(list().fieldByName(QStringLiteral("vid")).asString().trimmed());
+    editor.kindEdit->setText(list().fieldByName(QStringLiteral("vid")).asString().trimmed());
     ui::host().showModal(editor);
 }
 
 void TForm8::answerPick()
 {
     TForm10& editor = *forms().Form10;
-    editor.Edit2->setText(list().fieldByName(QStringLiteral("vid")).asString().trimmed());
+    editor.kindEdit->setText(list().fieldByName(QStringLiteral("vid")).asString().trimmed());
     editor.KindId = list().fieldByName(QStringLiteral("id")).asInteger();
 }

@@ -17,49 +17,49 @@ const QString duplicateMessage = QStringLiteral("Операция с таким�
 
 TForm10::TForm10() : ReferenceEditor(QStringLiteral("Цена операции"))
 {
-    Edit1 = ui::readOnlyField();
-    Button3 = ui::pickButton();
-    Edit2 = ui::readOnlyField();
-    Button4 = ui::pickButton();
-    ComboBox1 = new QComboBox;
-    ComboBox1->addItems({QStringLiteral("Готовая продукция"), QStringLiteral("Заготовки")});
-    Label4 = new QLabel(QStringLiteral("min Цена"));
-    Edit3 = new QLineEdit;
-    setFirstFocus(Button3);
-    addField(QStringLiteral("Марка изделия"), ui::withPickButton(Edit1, Button3));
-    addField(QStringLiteral("Операция"), ui::withPickButton(Edit2, Button4));
-    addField(QStringLiteral("Вид"), ComboBox1);
-    addField(Label4, Edit3);
-    Label4->hide();
-    Edit3->hide();
+    productEdit = ui::readOnlyField();
+    pickProductButton = ui::pickButton();
+    kindEdit = ui::readOnlyField();
+    pickKindButton = ui::pickButton();
+    productKindBox = new QComboBox;
+    productKindBox->addItems({QStringLiteral("Готовая продукция"), QStringLiteral("Заготовки")});
+    minPriceLabel = new QLabel(QStringLiteral("min Цена"));
+    priceEdit = new QLineEdit;
+    setFirstFocus(pickProductButton);
+    addField(QStringLiteral("Марка изделия"), ui::withPickButton(productEdit, pickProductButton));
+    addField(QStringLiteral("Операция"), ui::withPickButton(kindEdit, pickKindButton));
+    addField(QStringLiteral("Вид"), productKindBox);
+    addField(minPriceLabel, priceEdit);
+    minPriceLabel->hide();
+    priceEdit->hide();
 
-    ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    ui::connectGuarded(pickProductButton, &QPushButton::clicked, this, [this] { pickProduct(); });
+    ui::connectGuarded(pickKindButton, &QPushButton::clicked, this, [this] { pickKind(); });
 }
 
-void TForm10::Button3Click()
+void TForm10::pickProduct()
 {
     forms().Form3->showPicking();
 }
 
-void TForm10::Button4Click()
+void TForm10::pickKind()
 {
     forms().Form8->showPicking();
 }
 
 QString TForm10::priceText() const
 {
-    const QString text = Edit3->text().trimmed();
+    const QString text = priceEdit->text().trimmed();
     return text.isEmpty() ? QStringLiteral("0") : forms().DataModule6->ToDbDecimal(text);
 }
 
-void TForm10::Button1Click()
+void TForm10::saveRow()
 {
-    if (refuseEmptyFields({Edit1->text(), Edit2->text()}))
+    if (refuseEmptyFields({productEdit->text(), kindEdit->text()}))
         return;
     TDataModule6& dm = *forms().DataModule6;
     const QString kind = QString::number(KindId);
-    const QString naimen = QString::number(ComboBox1->currentIndex());
+    const QString naimen = QString::number(productKindBox->currentIndex());
     const QString product = QString::number(ProductId);
     if (adding()) {
         if (dm.CheckCount(

@@ -15,20 +15,20 @@ class TForm10 : public ReferenceEditor
 public:
     TForm10();
 
-    void Button1Click() override;
-    void Button3Click(); // choose the product
-    void Button4Click(); // choose the kind of operation
+    void saveRow() override;
+    void pickProduct(); // choose the product
+    void pickKind();    // choose the kind of operation
 
     int ProductId = 0;
     int KindId = 0;
 
-    QLineEdit* Edit1;     // "Марка изделия"
-    QPushButton* Button3; // product "..."
-    QLineEdit* Edit2;     // "Операция"
-    QPushButton* Button4; // kind "..."
-    QComboBox* ComboBox1; // "Вид": the index is the product kind code
-    QLabel* Label4;       // "min Цена", never shown
-    QLineEdit* Edit3;     // the price text, never shown
+    QLineEdit* productEdit;         // "Марка изделия"
+    QPushButton* pickProductButton; // product "..."
+    QLineEdit* kindEdit;            // "Операция"
+    QPushButton* pickKindButton;    // kind "..."
+    QComboBox* productKindBox;      // "Вид": the index is the product kind code
+    QLabel* minPriceLabel;          // "min Цена", never shown
+    QLineEdit* priceEdit;           // the price text, never shown
 
 private:
     // The price text as SQL takes it; no price is 0.

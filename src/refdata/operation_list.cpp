@@ -49,23 +49,23 @@ TForm4::TForm4()
     : ReferenceList(forms().DataModule6->Oper, operationListSetup()),
       XLS_Rep(forms().DataModule6->ADO_DB)
 {
-    Button5 = new QPushButton(QStringLiteral("Excel"));
-    Button5->setAutoDefault(false);
-    CheckBox1 = new QCheckBox(QStringLiteral("Цены"));
-    QFont bold = CheckBox1->font();
+    excelButton = new QPushButton(QStringLiteral("Excel"));
+    excelButton->setAutoDefault(false);
+    pricesBox = new QCheckBox(QStringLiteral("Цены"));
+    QFont bold = pricesBox->font();
     bold.setBold(true);
-    CheckBox1->setFont(bold);
-    addToBottomBar(Button5);
-    addToBottomBar(CheckBox1);
+    pricesBox->setFont(bold);
+    addToBottomBar(excelButton);
+    addToBottomBar(pricesBox);
     XLS_Rep.setSql(priceListStatement());
-    ui::connectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    ui::connectGuarded(excelButton, &QPushButton::clicked, this, [this] { exportPriceList(); });
     resize(900, 520);
 }
 
-void TForm4::DBGrid1DblClick()
+void TForm4::gridDoubleClicked()
 {
-    if (!CheckBox1->isChecked() || Tag != 0) {
-        Button2Click();
+    if (!pricesBox->isChecked() || Tag != 0) {
+        changeOrPick();
         return;
     }
     forms().Form22->showForOperation(list().fieldByName(QStringLiteral("id")).asInteger());
@@ -74,10 +74,10 @@ void TForm4::DBGrid1DblClick()
 void TForm4::addRow()
 {
     TForm10& editor = *forms().Form10;
-    editor.Edit1->clear();
-    editor.Edit2->clear();
-    editor.Edit3->clear();
-    editor.ComboBox1->setCurrentIndex(0);
+    editor.productEdit->clear();
+    editor.kindEdit->clear();
+    editor.priceEdit->clear();
+    editor.productKindBox->setCurrentIndex(0);
     editor.setWindowTitle(QStringLiteral("Заведение новой цены за операцию"));
     editor.Tag = 1;
     ui::host().showModal(editor);
@@ -89,11 +89,11 @@ void TForm4::changeRow()
     const auto field = [this](const char* name) { return list().fieldByName(QLatin1String(name)); };
     editor.setWindowTitle(QStringLiteral("Изменение данных о цене за операцию"));
     editor.Tag = 2;
-    editor.Edit1->setText(field("marka").asString().trimmed());
-    editor.Edit2->setText(field("vid").asString().trimmed());
+    editor.productEdit->setText(field("marka").asString().trimmed());
+    editor.kindEdit->setText(field("vid").asString().trimmed());
     // Any product kind other than finished goods is blanks.
-    editor.ComboBox1->setCurrentIndex(field("naimen").asInteger() == 0 ? 0 : 1);
-    editor.Edit3->setText(field("cena").asString().trimmed());
+    editor.productKindBox->setCurrentIndex(field("naimen").asInteger() == 0 ? 0 : 1);
+    editor.priceEdit->setText(field("cena").asString().trimmed());
     editor.ProductId = field("i_id").asInteger();
     editor.KindId = field("oper_vid").asInteger();
     ui::host().showModal(editor);
@@ -118,7 +118,7 @@ void TForm4::answerPick()
     dialog.i_id = field("i_id").asInteger();
     dialog.o_id = field("id").asInteger();
     dialog.RecordPrice =
-        recordPrice(field("cena").asFloat(), journal.CheckBox1->isChecked(), journal.CurrentSmena);
+        recordPrice(field("cena").asFloat(), journal.dayOffBox->isChecked(), journal.CurrentSmena);
 
     db::Dataset& control = forms().DataModule6->Control;
     control.close();
@@ -127,13 +127,13 @@ void TForm4::answerPick()
     control.open();
     const QString marka = control.fieldByName(QStringLiteral("marka")).asString();
     control.close();
-    dialog.Edit2->setText(
+    dialog.operationEdit->setText(
         record_numbers::operationText(marka, field("vid").asString(), field("naimen").asInteger()));
 }
 
 void TForm4::finishPicking()
 {
-    Button2->setDefault(false);
-    Edit1->hide();
+    changeButton->setDefault(false);
+    searchEdit->hide();
     list().setFiltered(false);
 }

@@ -15,13 +15,13 @@ class TForm4 : public ReferenceList
 public:
     TForm4();
 
-    void DBGrid1DblClick() override;
+    void gridDoubleClicked() override;
     // The price list of every operation into a new spreadsheet.
-    void Button5Click();
+    void exportPriceList();
 
-    QPushButton* Button5; // "Excel"
-    QCheckBox* CheckBox1; // "Цены"
-    db::Dataset XLS_Rep;  // the price list
+    QPushButton* excelButton; // "Excel"
+    QCheckBox* pricesBox;     // "Цены"
+    db::Dataset XLS_Rep;      // the price list
 
 protected:
     void addRow() override;

@@ -5,7 +5,7 @@
 #include "refdata/operation_list.h"
 #include "reports/excel_channel.h"
 
-void TForm4::Button5Click()
+void TForm4::exportPriceList()
 {
     ui::WaitCursor hourglass;
     XLS_Rep.open();

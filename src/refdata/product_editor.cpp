@@ -46,17 +46,17 @@ private:
 
 TForm7::TForm7() : ReferenceEditor(QStringLiteral("Данные об изделии"))
 {
-    Edit1 = new QLineEdit;
-    Edit2 = new QLineEdit;
-    new RateKeys(Edit2);
-    addField(QStringLiteral("Марка"), Edit1);
-    addField(QStringLiteral("Расценка"), Edit2);
+    markEdit = new QLineEdit;
+    rateEdit = new QLineEdit;
+    new RateKeys(rateEdit);
+    addField(QStringLiteral("Марка"), markEdit);
+    addField(QStringLiteral("Расценка"), rateEdit);
 }
 
-void TForm7::Button1Click()
+void TForm7::saveRow()
 {
-    const QString mark = Edit1->text().trimmed();
-    const QString rateText = Edit2->text().trimmed();
+    const QString mark = markEdit->text().trimmed();
+    const QString rateText = rateEdit->text().trimmed();
     if (refuseEmptyFields({mark, rateText}))
         return;
     bool isNumber = false;

@@ -13,8 +13,8 @@ class TForm7 : public ReferenceEditor
 public:
     TForm7();
 
-    void Button1Click() override;
+    void saveRow() override;
 
-    QLineEdit* Edit1; // "Марка"
-    QLineEdit* Edit2; // "Расценка"
+    QLineEdit* markEdit; // "Марка"
+    QLineEdit* rateEdit; // "Расценка"
 };

@@ -23,18 +23,18 @@ ListSetup productListSetup()
 TForm3::TForm3() : ReferenceList(forms().DataModule6->Izdel, productListSetup())
 {
     list().setUpdateTable(QStringLiteral("accounts_dep.izdel"));
-    Button1->hide();
-    Button2->hide();
-    Button3->hide();
-    Edit1->hide();
+    addButton->hide();
+    changeButton->hide();
+    deleteButton->hide();
+    searchEdit->hide();
 }
 
 void TForm3::addRow()
 {
     const int remembered = list().recNo();
     TForm7& editor = *forms().Form7;
-    editor.Edit1->clear();
-    editor.Edit2->clear();
+    editor.markEdit->clear();
+    editor.rateEdit->clear();
     editor.setWindowTitle(QStringLiteral("Заведение нового изделия"));
     editor.Tag = 1;
     ui::host().showModal(editor);
@@ -47,8 +47,8 @@ void TForm3::changeRow()
     TForm7& editor = *forms().Form7;
     editor.setWindowTitle(QStringLiteral("Изменение данных изделия"));
     editor.Tag = 2;
-    editor.Edit1->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
-    editor.Edit2->setText(
+    editor.markEdit->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
+    editor.rateEdit->setText(
         record_numbers::numberText(list().fieldByName(QStringLiteral("massa")).asFloat()));
     ui::host().showModal(editor);
     list().setRecNo(remembered);
@@ -57,6 +57,6 @@ void TForm3::changeRow()
 void TForm3::answerPick()
 {
     TForm10& editor = *forms().Form10;
-    editor.Edit1->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
+    editor.productEdit->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
     editor.ProductId = list().fieldByName(QStringLiteral("id")).asInteger();
 }

@@ -8,19 +8,19 @@
 
 ReferenceEditor::ReferenceEditor(const QString& groupCaption)
 {
-    GroupBox1 = new QGroupBox(groupCaption);
-    fields_ = new QFormLayout(GroupBox1);
+    fieldsBox = new QGroupBox(groupCaption);
+    fields_ = new QFormLayout(fieldsBox);
     const ui::DialogButtons buttons =
         ui::dialogButtons(*this, QStringLiteral("Записать"), QStringLiteral("Отмена"));
-    Button1 = buttons.confirm;
-    Button2 = buttons.cancel;
+    saveButton = buttons.confirm;
+    cancelButton = buttons.cancel;
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
+    layout->addWidget(fieldsBox);
     layout->addLayout(buttons.row);
     setMinimumWidth(420);
 
-    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ui::connectGuarded(saveButton, &QPushButton::clicked, this, [this] { saveRow(); });
 }
 
 void ReferenceEditor::addField(const QString& label, QWidget* field)

@@ -25,11 +25,11 @@ public:
 
     int Tag = 1; // editor mode: 1 add, 2 change
 
-    QGroupBox* GroupBox1;
-    QPushButton* Button1; // "Записать"
-    QPushButton* Button2; // "Отмена"
+    QGroupBox* fieldsBox;
+    QPushButton* saveButton;   // "Записать"
+    QPushButton* cancelButton; // "Отмена"
 
-    virtual void Button1Click() = 0;
+    virtual void saveRow() = 0;
 
 protected:
     explicit ReferenceEditor(const QString& groupCaption);

@@ -10,53 +10,54 @@ ReferenceList::ReferenceList(db::Dataset& list, const ListSetup& setup)
     : list_(list), search_(setup.search), deleteQuestion_(setup.deleteQuestion)
 {
     setWindowTitle(setup.caption);
-    DBGrid1 = new ui::DataGrid;
-    DBGrid1->setBoldCenteredTitles();
-    DBGrid1->bind(list_, setup.columns);
+    listGrid = new ui::DataGrid;
+    listGrid->setBoldCenteredTitles();
+    listGrid->bind(list_, setup.columns);
 
-    Button1 = new QPushButton(QStringLiteral("Добавить"));
-    Button2 = new QPushButton(QStringLiteral("Изменить"));
-    Button3 = new QPushButton(QStringLiteral("Удалить"));
-    Edit1 = new QLineEdit;
-    Button4 = new QPushButton(QStringLiteral("Выход"));
-    for (QPushButton* button : {Button1, Button2, Button3, Button4})
+    addButton = new QPushButton(QStringLiteral("Добавить"));
+    changeButton = new QPushButton(QStringLiteral("Изменить"));
+    deleteButton = new QPushButton(QStringLiteral("Удалить"));
+    searchEdit = new QLineEdit;
+    exitButton = new QPushButton(QStringLiteral("Выход"));
+    for (QPushButton* button : {addButton, changeButton, deleteButton, exitButton})
         button->setAutoDefault(false);
-    Button1->setDefault(true);
+    addButton->setDefault(true);
 
     bottomBar_ = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, Button3, Edit1})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{addButton, changeButton, deleteButton, searchEdit})
         bottomBar_->addWidget(control);
     bottomBar_->addStretch();
-    bottomBar_->addWidget(Button4);
+    bottomBar_->addWidget(exitButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(listGrid, 1);
     layout->addLayout(bottomBar_);
     resize(640, 480);
 
-    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { addRow(); });
-    ui::connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    ui::connectGuarded(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    ui::connectGuarded(DBGrid1, &ui::DataGrid::rowDoubleClicked, this,
-                       [this] { DBGrid1DblClick(); });
-    connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
-    Edit1->installEventFilter(this);
+    ui::connectGuarded(addButton, &QPushButton::clicked, this, [this] { addRow(); });
+    ui::connectGuarded(changeButton, &QPushButton::clicked, this, [this] { changeOrPick(); });
+    ui::connectGuarded(deleteButton, &QPushButton::clicked, this, [this] { deleteCurrent(); });
+    ui::connectGuarded(searchEdit, &QLineEdit::textChanged, this, [this] { applySearch(); });
+    ui::connectGuarded(listGrid, &ui::DataGrid::rowDoubleClicked, this,
+                       [this] { gridDoubleClicked(); });
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    searchEdit->installEventFilter(this);
 }
 
 void ReferenceList::addToBottomBar(QWidget* control)
 {
-    bottomBar_->insertWidget(bottomBar_->indexOf(Edit1), control);
+    bottomBar_->insertWidget(bottomBar_->indexOf(searchEdit), control);
 }
 
 void ReferenceList::showManaging()
 {
     Tag = 0;
     list_.open();
-    Button2->setDefault(false);
-    Button2->setText(QStringLiteral("Изменить"));
-    Button1->show();
-    Button3->show();
-    Button1->setDefault(true);
+    changeButton->setDefault(false);
+    changeButton->setText(QStringLiteral("Изменить"));
+    addButton->show();
+    deleteButton->show();
+    addButton->setDefault(true);
     ui::host().showModal(*this);
     list_.close();
 }
@@ -67,30 +68,30 @@ void ReferenceList::showPicking(std::optional<int> startId)
     list_.open();
     if (startId)
         list_.locate(QStringLiteral("id"), *startId);
-    Button2->setText(QStringLiteral("Выбрать"));
-    Button1->hide();
-    Button3->hide();
-    Button2->setDefault(true);
-    Edit1->show();
-    Edit1->clear();
+    changeButton->setText(QStringLiteral("Выбрать"));
+    addButton->hide();
+    deleteButton->hide();
+    changeButton->setDefault(true);
+    searchEdit->show();
+    searchEdit->clear();
     ui::host().showModal(*this);
     finishPicking();
 }
 
 void ReferenceList::finishPicking()
 {
-    Button2->setDefault(false);
-    Edit1->hide();
+    changeButton->setDefault(false);
+    searchEdit->hide();
     list_.close();
 }
 
 void ReferenceList::FormActivate()
 {
-    if (!Edit1->isHidden())
-        Edit1->setFocus();
+    if (!searchEdit->isHidden())
+        searchEdit->setFocus();
 }
 
-void ReferenceList::Button2Click()
+void ReferenceList::changeOrPick()
 {
     // With no row there is nothing to change, and a pick leaves the caller as it was.
     if (Tag == 0) {
@@ -103,7 +104,7 @@ void ReferenceList::Button2Click()
     accept();
 }
 
-void ReferenceList::Button3Click()
+void ReferenceList::deleteCurrent()
 {
     if (list_.isEmpty() || !ui::confirmDeletion(deleteQuestion_))
         return;
@@ -117,14 +118,14 @@ void ReferenceList::deleteRow()
     list_.open();
 }
 
-void ReferenceList::DBGrid1DblClick()
+void ReferenceList::gridDoubleClicked()
 {
-    Button2Click();
+    changeOrPick();
 }
 
-void ReferenceList::Edit1Change()
+void ReferenceList::applySearch()
 {
-    const QString text = Edit1->text();
+    const QString text = searchEdit->text();
     const bool showAll = search_.blankTextShowsAll ? text.trimmed().isEmpty() : text.isEmpty();
     if (showAll) {
         list_.setFiltered(false);
@@ -136,7 +137,7 @@ void ReferenceList::Edit1Change()
 
 bool ReferenceList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == searchEdit && event->type() == QEvent::KeyPress) {
         bool consumed = false;
         ui::runGuarded([&] { consumed = searchKeyPress(static_cast<QKeyEvent*>(event)); });
         return consumed;

@@ -52,19 +52,19 @@ public:
 
     int Tag = 0; // list mode: 0 management, anything else picking
 
-    ui::DataGrid* DBGrid1;
-    QPushButton* Button1; // "Добавить"
-    QPushButton* Button2; // "Изменить" / "Выбрать"
-    QPushButton* Button3; // "Удалить"
-    QLineEdit* Edit1;     // search
-    QPushButton* Button4; // "Выход"
+    ui::DataGrid* listGrid;
+    QPushButton* addButton;    // "Добавить"
+    QPushButton* changeButton; // "Изменить" / "Выбрать"
+    QPushButton* deleteButton; // "Удалить"
+    QLineEdit* searchEdit;     // search
+    QPushButton* exitButton;   // "Выход"
 
     // Change the current row, or choose it and close.
-    void Button2Click();
+    void changeOrPick();
     // Delete the current row after the question.
-    void Button3Click();
-    void Edit1Change();
-    virtual void DBGrid1DblClick();
+    void deleteCurrent();
+    void applySearch();
+    virtual void gridDoubleClicked();
 
 protected:
     ReferenceList(db::Dataset& list, const ListSetup& setup);

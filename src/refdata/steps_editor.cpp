@@ -19,25 +19,25 @@ TForm22::TForm22() : norm(forms().DataModule6->ADO_DB)
     norm.open();
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    DBGrid1 = new StepsGrid;
-    DBGrid1->setBoldCenteredTitles();
-    DBGrid1->verticalHeader()->show();
-    DBGrid1->bind(norm, {{"norma", "Норматив", 90, right, true},
-                         {"price", "Цена", 90, right, true, true, QStringLiteral("#0.00#")},
-                         {"prize", "Премия, %", 90, right, true}});
-    DBGrid1->leavingCell = [this](bool toAnotherRow) { return leaveCell(toAnotherRow); };
+    stepsGrid = new StepsGrid;
+    stepsGrid->setBoldCenteredTitles();
+    stepsGrid->verticalHeader()->show();
+    stepsGrid->bind(norm, {{"norma", "Норматив", 90, right, true},
+                           {"price", "Цена", 90, right, true, true, QStringLiteral("#0.00#")},
+                           {"prize", "Премия, %", 90, right, true}});
+    stepsGrid->leavingCell = [this](bool toAnotherRow) { return leaveCell(toAnotherRow); };
 
-    Button1 = new QPushButton(QStringLiteral("Сохранить"));
-    Button2 = new QPushButton(QStringLiteral("Удалить"));
-    Button1->setAutoDefault(false);
-    Button2->setAutoDefault(false);
-    Button1->setDefault(true);
+    saveButton = new QPushButton(QStringLiteral("Сохранить"));
+    deleteButton = new QPushButton(QStringLiteral("Удалить"));
+    saveButton->setAutoDefault(false);
+    deleteButton->setAutoDefault(false);
+    saveButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button2);
+    buttons->addWidget(deleteButton);
     buttons->addStretch();
-    buttons->addWidget(Button1);
+    buttons->addWidget(saveButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(stepsGrid, 1);
     layout->addLayout(buttons);
     resize(360, 320);
 
@@ -47,9 +47,9 @@ TForm22::TForm22() : norm(forms().DataModule6->ADO_DB)
         if (norm.state() != db::DatasetState::Browse)
             changed_ = true;
     });
-    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    ui::connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    ui::connectGuarded(DBGrid1, &StepsGrid::newRowWanted, this, [this] { appendStep(); });
+    ui::connectGuarded(saveButton, &QPushButton::clicked, this, [this] { saveAndClose(); });
+    ui::connectGuarded(deleteButton, &QPushButton::clicked, this, [this] { deleteStep(); });
+    ui::connectGuarded(stepsGrid, &StepsGrid::newRowWanted, this, [this] { appendStep(); });
 }
 
 void TForm22::showForOperation(int operationId)
@@ -109,10 +109,10 @@ void TForm22::appendStep()
     norm.append();
 }
 
-void TForm22::Button1Click()
+void TForm22::saveAndClose()
 {
     // What is typed in an open cell editor is part of the change being saved.
-    DBGrid1->commitEditor(DBGrid1->currentIndex());
+    stepsGrid->commitEditor(stepsGrid->currentIndex());
     storePending();
     db::Dataset& oper = forms().DataModule6->Oper;
     const int remembered = oper.recNo();
@@ -123,7 +123,7 @@ void TForm22::Button1Click()
     accept();
 }
 
-void TForm22::Button2Click()
+void TForm22::deleteStep()
 {
     if (norm.state() == db::DatasetState::Insert) {
         norm.cancel();
@@ -138,7 +138,7 @@ void TForm22::Button2Click()
 void TForm22::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        Button1->click();
+        saveButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -21,15 +21,15 @@ public:
 
     // "Сохранить": stores a pending change, re-reads the operation list back
     // to the same row and closes.
-    void Button1Click();
+    void saveAndClose();
     // "Удалить": deletes the current step unless it is the operation's only one.
-    void Button2Click();
+    void deleteStep();
 
     db::Dataset norm;
 
-    StepsGrid* DBGrid1;
-    QPushButton* Button1; // "Сохранить"
-    QPushButton* Button2; // "Удалить"
+    StepsGrid* stepsGrid;
+    QPushButton* saveButton;   // "Сохранить"
+    QPushButton* deleteButton; // "Удалить"
 
 protected:
     // Escape saves, as "Сохранить" is also the cancel button.

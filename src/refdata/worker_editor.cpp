@@ -38,14 +38,14 @@ TForm2::TForm2()
       department(forms().DataModule6->ADO_DB), staffpos(forms().DataModule6->ADO_DB),
       roles(forms().DataModule6->ADO_DB), cmd_person(forms().DataModule6->ADO_DB)
 {
-    Edit1 = new QLineEdit;
-    LCB_department = lookupBox();
-    LCB_staffpos = lookupBox();
-    LCB_roles = lookupBox();
-    addField(QStringLiteral("ФИО"), Edit1);
-    addField(QStringLiteral("Подразделение"), LCB_department);
-    addField(QStringLiteral("Должность"), LCB_staffpos);
-    addField(QStringLiteral("Роль"), LCB_roles);
+    nameEdit = new QLineEdit;
+    departmentBox = lookupBox();
+    positionBox = lookupBox();
+    roleBox = lookupBox();
+    addField(QStringLiteral("ФИО"), nameEdit);
+    addField(QStringLiteral("Подразделение"), departmentBox);
+    addField(QStringLiteral("Должность"), positionBox);
+    addField(QStringLiteral("Роль"), roleBox);
 
     department.setSql({QStringLiteral("select * from cmn_department.department")});
     staffpos.setSql({QStringLiteral("select * from hrms_staffpos.staffpos")});
@@ -58,27 +58,27 @@ TForm2::TForm2()
 
 void TForm2::reloadLookups()
 {
-    reload(*LCB_staffpos, staffpos);
-    reload(*LCB_roles, roles);
-    reload(*LCB_department, department);
+    reload(*positionBox, staffpos);
+    reload(*roleBox, roles);
+    reload(*departmentBox, department);
 }
 
 void TForm2::presetDepartment(const QString& stored)
 {
     storedDepartment_ = stored;
-    LCB_department->setCurrentIndex(LCB_department->findText(stored.trimmed()));
+    departmentBox->setCurrentIndex(departmentBox->findText(stored.trimmed()));
 }
 
 QString TForm2::departmentText() const
 {
-    if (LCB_department->currentIndex() >= 0)
-        return LCB_department->currentText();
+    if (departmentBox->currentIndex() >= 0)
+        return departmentBox->currentText();
     return adding() ? QString() : storedDepartment_;
 }
 
-void TForm2::Button1Click()
+void TForm2::saveRow()
 {
-    const QString name = Edit1->text().trimmed();
+    const QString name = nameEdit->text().trimmed();
     if (name.isEmpty()) {
         ui::showError(QStringLiteral("ФИО нужно заполнить!"));
         return;
@@ -102,7 +102,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
         return ReferenceEditor::eventFilter(watched, event);
     const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
     auto* box = qobject_cast<QComboBox*>(focusWidget());
-    if (turn != 0 && (box == LCB_department || box == LCB_staffpos || box == LCB_roles)) {
+    if (turn != 0 && (box == departmentBox || box == positionBox || box == roleBox)) {
         const int index = box->currentIndex() + (turn < 0 ? 1 : -1);
         if (index >= 0 && index < box->count())
             box->setCurrentIndex(index);

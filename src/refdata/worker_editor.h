@@ -23,14 +23,14 @@ public:
     // text when it lists it; when nothing is chosen the stored text is kept.
     void presetDepartment(const QString& stored);
 
-    void Button1Click() override;
+    void saveRow() override;
 
     int WorkerId = 0; // the worker being changed
 
-    QLineEdit* Edit1; // "ФИО"
-    QComboBox* LCB_department;
-    QComboBox* LCB_staffpos;
-    QComboBox* LCB_roles;
+    QLineEdit* nameEdit; // "ФИО"
+    QComboBox* departmentBox;
+    QComboBox* positionBox;
+    QComboBox* roleBox;
 
     db::Dataset department;
     db::Dataset staffpos;

@@ -32,7 +32,7 @@ TForm5::TForm5() : ReferenceList(forms().DataModule6->Workers, workerListSetup()
 void TForm5::addRow()
 {
     TForm2& editor = *forms().Form2;
-    editor.Edit1->clear();
+    editor.nameEdit->clear();
     editor.setWindowTitle(QStringLiteral("Заведение данных нового работника"));
     editor.Tag = 1;
     editor.reloadLookups();
@@ -48,7 +48,7 @@ void TForm5::changeRow()
     editor.setWindowTitle(QStringLiteral("Изменение данных работника"));
     editor.Tag = 2;
     editor.reloadLookups();
-    editor.Edit1->setText(list().fieldByName(QStringLiteral("fio")).asString().trimmed());
+    editor.nameEdit->setText(list().fieldByName(QStringLiteral("fio")).asString().trimmed());
     editor.WorkerId = list().fieldByName(QStringLiteral("id")).asInteger();
     editor.presetDepartment(list().fieldByName(QStringLiteral("s_staffpos_hl")).asString());
     ui::host().showModal(editor);
@@ -68,7 +68,7 @@ void TForm5::deleteRow()
 void TForm5::answerPick()
 {
     TForm11& dialog = *forms().Form11;
-    dialog.Edit1->setText(list().fieldByName(QStringLiteral("fio")).asString().trimmed());
+    dialog.workerEdit->setText(list().fieldByName(QStringLiteral("fio")).asString().trimmed());
     dialog.w_id = list().fieldByName(QStringLiteral("id")).asInteger();
 }
 

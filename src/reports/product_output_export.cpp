@@ -50,7 +50,7 @@ void writeLine(int row, const QStringList& cells)
 
 } // namespace
 
-void TForm18::Button5Click()
+void TForm18::exportProductOutput()
 {
     ui::WaitCursor hourglass;
     openForPeriod(XLS_Rep);
@@ -60,7 +60,7 @@ void TForm18::Button5Click()
     }
     const int count = XLS_Rep.recordCount();
     const auto showProgress = [&](int written) {
-        Button5->setText(QStringLiteral("Excel (%1 из %2)").arg(written).arg(count));
+        productExportButton->setText(QStringLiteral("Excel (%1 из %2)").arg(written).arg(count));
     };
     showProgress(0);
     writeLine(1, {QStringLiteral("Наименование"), QStringLiteral("Операция"),

@@ -45,47 +45,53 @@ TForm18::TForm18(QWidget* parent)
     setWindowTitle(QStringLiteral("Отчеты"));
     buildControls();
 
-    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    ui::connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    ui::connectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(Button6, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connectGuarded(workerReportButton, &QPushButton::clicked, this,
+                       [this] { showWorkerReport(); });
+    ui::connectGuarded(productReportButton, &QPushButton::clicked, this,
+                       [this] { showProductReport(); });
+    ui::connectGuarded(detailedWorkerReportButton, &QPushButton::clicked, this,
+                       [this] { showDetailedWorkerReport(); });
+    ui::connectGuarded(detailedProductReportButton, &QPushButton::clicked, this,
+                       [this] { showDetailedProductReport(); });
+    ui::connectGuarded(productExportButton, &QPushButton::clicked, this,
+                       [this] { exportProductOutput(); });
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TForm18::buildControls()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral("Период отбора"));
-    DateTimePicker1 = new ui::DatePicker;
-    DateTimePicker2 = new ui::DatePicker;
-    auto* period = new QFormLayout(GroupBox1);
-    period->addRow(QStringLiteral("с"), DateTimePicker1);
-    period->addRow(QStringLiteral("по"), DateTimePicker2);
+    periodBox = new QGroupBox(QStringLiteral("Период отбора"));
+    fromDatePicker = new ui::DatePicker;
+    toDatePicker = new ui::DatePicker;
+    auto* period = new QFormLayout(periodBox);
+    period->addRow(QStringLiteral("с"), fromDatePicker);
+    period->addRow(QStringLiteral("по"), toDatePicker);
 
     RadioGroup1 = new RadioGroup(
         QStringLiteral("Вид продукции"),
         {QStringLiteral("Все"), QStringLiteral("Готовая продукция"), QStringLiteral("Заготовки")});
     RadioGroup1->setItemIndex(0);
 
-    Button1 = new QPushButton(QStringLiteral("Отчет по рабочим"));
-    Button2 = new QPushButton(QStringLiteral("Отчет по продукции"));
-    Button3 = new QPushButton(QStringLiteral("Детальный отчет по рабочим"));
-    Button4 = new QPushButton(QStringLiteral("Детальный отчет по продукции"));
-    Button5 = new QPushButton(QStringLiteral("Excel (0 из 0)"));
-    Button6 = new QPushButton(QStringLiteral("Выход"));
+    workerReportButton = new QPushButton(QStringLiteral("Отчет по рабочим"));
+    productReportButton = new QPushButton(QStringLiteral("Отчет по продукции"));
+    detailedWorkerReportButton = new QPushButton(QStringLiteral("Детальный отчет по рабочим"));
+    detailedProductReportButton = new QPushButton(QStringLiteral("Детальный отчет по продукции"));
+    productExportButton = new QPushButton(QStringLiteral("Excel (0 из 0)"));
+    exitButton = new QPushButton(QStringLiteral("Выход"));
 
     auto* choices = new QVBoxLayout;
-    choices->addWidget(GroupBox1);
+    choices->addWidget(periodBox);
     choices->addWidget(RadioGroup1);
     choices->addStretch();
     auto* commands = new QVBoxLayout;
-    for (QPushButton* button : {Button1, Button2, Button3, Button4, Button5}) {
+    for (QPushButton* button : {workerReportButton, productReportButton, detailedWorkerReportButton,
+                                detailedProductReportButton, productExportButton}) {
         button->setAutoDefault(false);
         commands->addWidget(button);
     }
     commands->addStretch();
-    Button6->setAutoDefault(false);
-    commands->addWidget(Button6);
+    exitButton->setAutoDefault(false);
+    commands->addWidget(exitButton);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(choices);
     layout->addLayout(commands);
@@ -93,27 +99,27 @@ void TForm18::buildControls()
 
 void TForm18::showForPeriod(const ReportPeriod& period)
 {
-    DateTimePicker1->setDate(period.from);
-    DateTimePicker2->setDate(period.to);
+    fromDatePicker->setDate(period.from);
+    toDatePicker->setDate(period.to);
     ui::host().showModal(*this);
 }
 
-void TForm18::Button1Click()
+void TForm18::showWorkerReport()
 {
     showReport(*forms().Form16, QStringLiteral("   Отчет по рабочим за период с "));
 }
 
-void TForm18::Button2Click()
+void TForm18::showProductReport()
 {
     showReport(*forms().Form17, QStringLiteral("   Отчет по продукции за период с "));
 }
 
-void TForm18::Button3Click()
+void TForm18::showDetailedWorkerReport()
 {
     showReport(*forms().Form20, QStringLiteral("   Детальный отчет по рабочим за период с "));
 }
 
-void TForm18::Button4Click()
+void TForm18::showDetailedProductReport()
 {
     showReport(*forms().Form21, QStringLiteral("   Детальный отчет по продукции за период с "));
 }
@@ -121,8 +127,8 @@ void TForm18::Button4Click()
 void TForm18::openForPeriod(db::Dataset& query)
 {
     query.close();
-    query.setParam(QStringLiteral("data1"), QDateTime(DateTimePicker1->date(), QTime(0, 0)));
-    query.setParam(QStringLiteral("data2"), QDateTime(DateTimePicker2->date(), QTime(0, 0)));
+    query.setParam(QStringLiteral("data1"), QDateTime(fromDatePicker->date(), QTime(0, 0)));
+    query.setParam(QStringLiteral("data2"), QDateTime(toDatePicker->date(), QTime(0, 0)));
     const QString& filter = kindFilters[RadioGroup1->itemIndex()];
     if (filter.isEmpty()) {
         query.setFiltered(false);
@@ -136,8 +142,8 @@ void TForm18::openForPeriod(db::Dataset& query)
 void TForm18::showReport(PeriodReport& report, const QString& titlePrefix)
 {
     openForPeriod(report.query());
-    report.Title = titlePrefix + shortDate(DateTimePicker1->date()) + QStringLiteral(" по ") +
-                   shortDate(DateTimePicker2->date());
+    report.Title = titlePrefix + shortDate(fromDatePicker->date()) + QStringLiteral(" по ") +
+                   shortDate(toDatePicker->date());
     report.Prepare();
     report::showPreview(report.Prepared, this);
     report.query().close();

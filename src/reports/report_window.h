@@ -20,26 +20,26 @@ public:
     // Shows the window modally with the period in its date fields.
     void showForPeriod(const ReportPeriod& period);
 
-    QGroupBox* GroupBox1;            // "Период отбора"
-    ui::DatePicker* DateTimePicker1; // "с"
-    ui::DatePicker* DateTimePicker2; // "по"
-    RadioGroup* RadioGroup1;         // "Вид продукции"
-    QPushButton* Button1;            // "Отчет по рабочим"
-    QPushButton* Button2;            // "Отчет по продукции"
-    QPushButton* Button3;            // "Детальный отчет по рабочим"
-    QPushButton* Button4;            // "Детальный отчет по продукции"
-    QPushButton* Button5;            // the product output export, "Excel (k из N)"
-    QPushButton* Button6;            // "Выход"
+    QGroupBox* periodBox;                    // "Период отбора"
+    ui::DatePicker* fromDatePicker;          // "с"
+    ui::DatePicker* toDatePicker;            // "по"
+    RadioGroup* RadioGroup1;                 // "Вид продукции"
+    QPushButton* workerReportButton;         // "Отчет по рабочим"
+    QPushButton* productReportButton;        // "Отчет по продукции"
+    QPushButton* detailedWorkerReportButton; // "Детальный отчет по рабочим"
+    QPushButton* detailedProductReportButton; // "Детальный отчет по продукции"
+    QPushButton* productExportButton;         // the product output export, "Excel (k из N)"
+    QPushButton* exitButton;                  // "Выход"
 
     // The product output of the period, one row per product, kind of operation, product kind
     // and colour.
     PeriodQuery XLS_Rep;
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
+    void showWorkerReport();
+    void showProductReport();
+    void showDetailedWorkerReport();
+    void showDetailedProductReport();
+    void exportProductOutput();
 
 private:
     void buildControls();

@@ -35,23 +35,23 @@ TForm19::TForm19(QWidget* parent) : QDialog(parent)
 
 void TForm19::buildControls()
 {
-    DBGrid1 = new ui::DataGrid;
-    DBGrid2 = new ui::DataGrid;
-    DBGrid3 = new ui::DataGrid;
-    Button1 = new QPushButton(QStringLiteral("Перестроить"));
+    shift1Grid = new ui::DataGrid;
+    shift2Grid = new ui::DataGrid;
+    shift3Grid = new ui::DataGrid;
+    rebuildButton = new QPushButton(QStringLiteral("Перестроить"));
     PB = new QProgressBar;
     PB->setMinimum(1);
     PB->hide();
-    Button2 = new QPushButton(exportCaption);
-    Button3 = new QPushButton(QStringLiteral("Печать"));
-    ComboBox1 = new QComboBox;
-    ComboBox1->addItems(timesheet::monthNames());
-    ComboBox2 = new QComboBox;
+    excelButton = new QPushButton(exportCaption);
+    printButton = new QPushButton(QStringLiteral("Печать"));
+    monthBox = new QComboBox;
+    monthBox->addItems(timesheet::monthNames());
+    yearBox = new QComboBox;
     for (int year = firstYear; year <= QDate::currentDate().year() + 1; ++year)
-        ComboBox2->addItem(QString::number(year));
-    ComboBox2->setCurrentIndex(-1);
-    Button4 = new QPushButton(QStringLiteral("Обновить"));
-    Button5 = new QPushButton(QStringLiteral("Выход"));
+        yearBox->addItem(QString::number(year));
+    yearBox->setCurrentIndex(-1);
+    refreshButton = new QPushButton(QStringLiteral("Обновить"));
+    exitButton = new QPushButton(QStringLiteral("Выход"));
 
     TDataModule6& dm = *forms().DataModule6;
     const auto allGrids = grids();
@@ -64,36 +64,36 @@ void TForm19::buildControls()
     auto* firstShiftCommands = new QWidget;
     auto* commands = new QHBoxLayout(firstShiftCommands);
     commands->setContentsMargins(0, 0, 0, 0);
-    commands->addWidget(Button1);
+    commands->addWidget(rebuildButton);
     commands->addWidget(PB, 1);
     commands->addStretch();
-    commands->addWidget(Button2);
-    PageControl1 = new QTabWidget;
-    PageControl1->addTab(shiftTab(DBGrid1, firstShiftCommands), QStringLiteral("Смена №1"));
-    PageControl1->addTab(shiftTab(DBGrid2, nullptr), QStringLiteral("Смена №2"));
-    PageControl1->addTab(shiftTab(DBGrid3, nullptr), QStringLiteral("Смена №3"));
+    commands->addWidget(excelButton);
+    shiftTabs = new QTabWidget;
+    shiftTabs->addTab(shiftTab(shift1Grid, firstShiftCommands), QStringLiteral("Смена №1"));
+    shiftTabs->addTab(shiftTab(shift2Grid, nullptr), QStringLiteral("Смена №2"));
+    shiftTabs->addTab(shiftTab(shift3Grid, nullptr), QStringLiteral("Смена №3"));
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Button3);
+    bottom->addWidget(printButton);
     bottom->addStretch();
-    bottom->addWidget(ComboBox1);
-    bottom->addWidget(ComboBox2);
-    bottom->addWidget(Button4);
-    bottom->addWidget(Button5);
+    bottom->addWidget(monthBox);
+    bottom->addWidget(yearBox);
+    bottom->addWidget(refreshButton);
+    bottom->addWidget(exitButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(shiftTabs, 1);
     layout->addLayout(bottom);
 
-    for (QPushButton* button : {Button1, Button2, Button3, Button4, Button5})
+    for (QPushButton* button : {rebuildButton, excelButton, printButton, refreshButton, exitButton})
         button->setAutoDefault(false);
-    for (QComboBox* list : {ComboBox1, ComboBox2})
+    for (QComboBox* list : {monthBox, yearBox})
         ui::connectGuarded(list, &QComboBox::currentIndexChanged, this,
-                           [this] { ComboBox1Change(); });
-    ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    ui::connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    ui::connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    ui::connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Button5, &QPushButton::clicked, this, &QDialog::reject);
+                           [this] { showChosenMonth(); });
+    ui::connectGuarded(rebuildButton, &QPushButton::clicked, this, [this] { rebuildShownMonth(); });
+    ui::connectGuarded(excelButton, &QPushButton::clicked, this, [this] { exportToExcel(); });
+    ui::connectGuarded(printButton, &QPushButton::clicked, this, [this] { printTimesheet(); });
+    ui::connectGuarded(refreshButton, &QPushButton::clicked, this, [this] { refreshTimesheet(); });
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QWidget* TForm19::shiftTab(ui::DataGrid* grid, QWidget* extras)
@@ -108,52 +108,52 @@ QWidget* TForm19::shiftTab(ui::DataGrid* grid, QWidget* extras)
 
 int TForm19::selectedMonth() const
 {
-    return ComboBox1->currentIndex() + 1;
+    return monthBox->currentIndex() + 1;
 }
 
 int TForm19::selectedYear() const
 {
-    return ComboBox2->currentText().toInt();
+    return yearBox->currentText().toInt();
 }
 
 QString TForm19::monthAndYear() const
 {
-    return ComboBox1->currentText() + ' ' + ComboBox2->currentText();
+    return monthBox->currentText() + ' ' + yearBox->currentText();
 }
 
 // A year outside the list (a date typed far back or ahead) gets its place in the list.
 void TForm19::selectYear(int year)
 {
     const QString text = QString::number(year);
-    int index = ComboBox2->findText(text);
+    int index = yearBox->findText(text);
     if (index < 0) {
         index = 0;
-        while (index < ComboBox2->count() && ComboBox2->itemText(index).toInt() < year)
+        while (index < yearBox->count() && yearBox->itemText(index).toInt() < year)
             ++index;
-        ComboBox2->insertItem(index, text);
+        yearBox->insertItem(index, text);
     }
-    ComboBox2->setCurrentIndex(index);
+    yearBox->setCurrentIndex(index);
 }
 
 void TForm19::showForMonthOf(const QDate& date)
 {
     {
-        const QSignalBlocker monthList(ComboBox1);
-        const QSignalBlocker yearList(ComboBox2);
-        ComboBox1->setCurrentIndex(date.month() - 1);
+        const QSignalBlocker monthList(monthBox);
+        const QSignalBlocker yearList(yearBox);
+        monthBox->setCurrentIndex(date.month() - 1);
         selectYear(date.year());
     }
-    ComboBox1Change();
+    showChosenMonth();
     ui::host().showModal(*this);
     closeGrids();
 }
 
 void TForm19::FormActivate()
 {
-    Button2->setText(exportCaption);
+    excelButton->setText(exportCaption);
 }
 
-void TForm19::ComboBox1Change()
+void TForm19::showChosenMonth()
 {
     TDataModule6& dm = *forms().DataModule6;
     const timesheet::MonthColumns days = timesheet::monthColumns(selectedMonth(), selectedYear());
@@ -179,13 +179,13 @@ void TForm19::openGrids()
         forms().DataModule6->hTabelQuery(shift).open();
 }
 
-void TForm19::Button4Click()
+void TForm19::refreshTimesheet()
 {
     closeGrids();
     openGrids();
 }
 
-void TForm19::Button1Click()
+void TForm19::rebuildShownMonth()
 {
     ui::WaitCursor hourglass;
     const int month = selectedMonth();
@@ -200,7 +200,7 @@ void TForm19::Button1Click()
     openGrids();
 }
 
-void TForm19::Button3Click()
+void TForm19::printTimesheet()
 {
     TForm15& printout = *forms().Form15;
     printout.openMonth(selectedMonth(), selectedYear());
@@ -209,15 +209,15 @@ void TForm19::Button3Click()
     printout.H_Tabel.close();
 }
 
-void TForm19::Button2Click()
+void TForm19::exportToExcel()
 {
     ui::WaitCursor hourglass;
     TForm15& printout = *forms().Form15;
     printout.openMonth(selectedMonth(), selectedYear());
     // Only the button repaints between workers: no other command can start mid-export.
     timesheet::exportMonth(printout.H_Tabel, monthAndYear(), [this](int written, int total) {
-        Button2->setText(QStringLiteral("Excel (%1 из %2)").arg(written).arg(total));
-        Button2->repaint();
+        excelButton->setText(QStringLiteral("Excel (%1 из %2)").arg(written).arg(total));
+        excelButton->repaint();
     });
     printout.H_Tabel.close();
 }

@@ -31,29 +31,29 @@ public:
     // The export button's caption back to "Excel".
     void FormActivate() override;
 
-    QTabWidget* PageControl1; // "Смена №1", "Смена №2", "Смена №3"
-    ui::DataGrid* DBGrid1;
-    ui::DataGrid* DBGrid2;
-    ui::DataGrid* DBGrid3;
-    QPushButton* Button1; // "Перестроить"
+    QTabWidget* shiftTabs; // "Смена №1", "Смена №2", "Смена №3"
+    ui::DataGrid* shift1Grid;
+    ui::DataGrid* shift2Grid;
+    ui::DataGrid* shift3Grid;
+    QPushButton* rebuildButton; // "Перестроить"
     QProgressBar* PB;
-    QPushButton* Button2; // "Excel", "Excel (k из N)" while exporting
-    QPushButton* Button3; // "Печать"
-    QComboBox* ComboBox1; // month
-    QComboBox* ComboBox2; // year
-    QPushButton* Button4; // "Обновить"
-    QPushButton* Button5; // "Выход"
+    QPushButton* excelButton;   // "Excel", "Excel (k из N)" while exporting
+    QPushButton* printButton;   // "Печать"
+    QComboBox* monthBox;        // month
+    QComboBox* yearBox;         // year
+    QPushButton* refreshButton; // "Обновить"
+    QPushButton* exitButton;    // "Выход"
 
     // The grids in shift order 1 to 3.
-    std::array<ui::DataGrid*, 3> grids() const { return {DBGrid1, DBGrid2, DBGrid3}; }
+    std::array<ui::DataGrid*, 3> grids() const { return {shift1Grid, shift2Grid, shift3Grid}; }
     int selectedMonth() const;
     int selectedYear() const;
 
-    void ComboBox1Change(); // month or year chosen: the grids show that month
-    void Button1Click();    // month rebuild
-    void Button2Click();    // spreadsheet export
-    void Button3Click();    // printout
-    void Button4Click();    // refresh
+    void showChosenMonth();   // month or year chosen: the grids show that month
+    void rebuildShownMonth(); // month rebuild
+    void exportToExcel();     // spreadsheet export
+    void printTimesheet();    // printout
+    void refreshTimesheet();  // refresh
 
 private:
     void buildControls();

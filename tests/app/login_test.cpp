@@ -34,15 +34,15 @@ TEST_F(LoginTest, EachCodeSwitchesOffWhatItsRoleMayNotUse)
             shown = true;
             EXPECT_EQ(j.AccessCode, c.code);
             EXPECT_EQ(j.CurrentSmena, 1);
-            EXPECT_EQ(j.Button1->isEnabled(), c.add) << qPrintable(c.code);
-            EXPECT_EQ(j.Button2->isEnabled(), c.edit) << qPrintable(c.code);
-            EXPECT_EQ(j.Button3->isEnabled(), c.remove) << qPrintable(c.code);
-            EXPECT_EQ(j.Button4->isEnabled(), c.refresh) << qPrintable(c.code);
+            EXPECT_EQ(j.addButton->isEnabled(), c.add) << qPrintable(c.code);
+            EXPECT_EQ(j.changeButton->isEnabled(), c.edit) << qPrintable(c.code);
+            EXPECT_EQ(j.deleteButton->isEnabled(), c.remove) << qPrintable(c.code);
+            EXPECT_EQ(j.refreshButton->isEnabled(), c.refresh) << qPrintable(c.code);
             for (QRadioButton* b : j.shiftButtons())
                 EXPECT_EQ(b->isEnabled(), c.shifts) << qPrintable(c.code);
-            EXPECT_EQ(j.CheckBox1->isEnabled(), c.dayOff) << qPrintable(c.code);
-            EXPECT_EQ(j.DateTimePicker1->isEnabled(), c.picker) << qPrintable(c.code);
-            EXPECT_EQ(j.DBGrid1->isEnabled(), c.grid) << qPrintable(c.code);
+            EXPECT_EQ(j.dayOffBox->isEnabled(), c.dayOff) << qPrintable(c.code);
+            EXPECT_EQ(j.datePicker->isEnabled(), c.picker) << qPrintable(c.code);
+            EXPECT_EQ(j.recordsGrid->isEnabled(), c.grid) << qPrintable(c.code);
             EXPECT_EQ(j.MenuReferences->menuAction()->isEnabled(), c.references);
             EXPECT_EQ(j.MenuTimesheet->isEnabled(), c.timesheet);
             EXPECT_TRUE(j.MenuReports->menuAction()->isEnabled());
@@ -81,8 +81,8 @@ TEST_F(LoginTest, ActivationShowsTheBuildStampInTheCaption)
     program->showLogin();
     EXPECT_EQ(forms().Form23->windowTitle(), "Авторизация (build: 20221027.44530)");
     EXPECT_EQ(database.scalar("select d || '.' || t from accounts_dep.ver"), "20221027.44530");
-    EXPECT_TRUE(forms().Form23->Button1->isDefault());
-    EXPECT_EQ(forms().Form23->Edit1->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(forms().Form23->loginButton->isDefault());
+    EXPECT_EQ(forms().Form23->accessCodeEdit->echoMode(), QLineEdit::Password);
 }
 
 TEST_F(LoginTest, CancelEndsTheProgram)
@@ -90,7 +90,7 @@ TEST_F(LoginTest, CancelEndsTheProgram)
     QTest::keyClick(forms().Form23, Qt::Key_Escape);
     EXPECT_EQ(host.endRequests, 1);
     restart();
-    forms().Form23->Button2->click();
+    forms().Form23->cancelButton->click();
     EXPECT_EQ(host.endRequests, 2);
 }
 

@@ -29,7 +29,7 @@ protected:
     // The grid's text of a column in a row.
     QString cell(int row, const QString& title)
     {
-        const auto* model = journal->DBGrid1->datasetModel();
+        const auto* model = journal->recordsGrid->datasetModel();
         for (int c = 0; c < model->columnCount(); ++c)
             if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == title)
                 return model->index(row, c).data().toString();
@@ -49,20 +49,20 @@ TEST_F(JournalTest, ActivationGoesBackToTodayAndReloadsTheFourShifts)
     addRecord(today, 4);
     addRecord(today.addDays(-3), 1);
     logIn("1189", [&](TForm1& j) {
-        EXPECT_EQ(j.DateTimePicker1->date(), today);
-        EXPECT_EQ(j.DBGrid1->model()->rowCount(), 1);
+        EXPECT_EQ(j.datePicker->date(), today);
+        EXPECT_EQ(j.recordsGrid->model()->rowCount(), 1);
         EXPECT_EQ(forms().DataModule6->Smena4.recordCount(), 1);
 
-        j.DateTimePicker1->setDate(today.addDays(-3));
-        emit j.DateTimePicker1->dateConfirmed();
-        EXPECT_EQ(j.DBGrid1->model()->rowCount(), 1);
+        j.datePicker->setDate(today.addDays(-3));
+        emit j.datePicker->dateConfirmed();
+        EXPECT_EQ(j.recordsGrid->model()->rowCount(), 1);
         EXPECT_EQ(forms().DataModule6->Smena4.recordCount(), 0);
 
         // Coming back from another window: today again, re-read.
         addRecord(today, 1);
         j.FormActivate();
-        EXPECT_EQ(j.DateTimePicker1->date(), today);
-        EXPECT_EQ(j.DBGrid1->model()->rowCount(), 2);
+        EXPECT_EQ(j.datePicker->date(), today);
+        EXPECT_EQ(j.recordsGrid->model()->rowCount(), 2);
     });
 }
 
@@ -71,10 +71,10 @@ TEST_F(JournalTest, TypingADateAloneChangesNothingEnterReloads)
     const QDate today = QDate::currentDate();
     addRecord(today.addDays(-1), 1);
     logIn("1189", [&](TForm1& j) {
-        j.DateTimePicker1->setDate(today.addDays(-1));
-        EXPECT_EQ(j.DBGrid1->model()->rowCount(), 0);
-        QTest::keyClick(j.DateTimePicker1, Qt::Key_Return);
-        EXPECT_EQ(j.DBGrid1->model()->rowCount(), 1);
+        j.datePicker->setDate(today.addDays(-1));
+        EXPECT_EQ(j.recordsGrid->model()->rowCount(), 0);
+        QTest::keyClick(j.datePicker, Qt::Key_Return);
+        EXPECT_EQ(j.recordsGrid->model()->rowCount(), 1);
     });
 }
 
@@ -83,27 +83,27 @@ TEST_F(JournalTest, DayOffFollowsTheRulesOfLoadingAndOfDateChanges)
     logIn("1189", [&](TForm1& j) {
         const QDate saturday(2024, 3, 9), sunday(2024, 3, 10), monday(2024, 3, 11);
         const auto pick = [&](const QDate& d) {
-            j.DateTimePicker1->setDate(d);
-            emit j.DateTimePicker1->dateConfirmed();
+            j.datePicker->setDate(d);
+            emit j.datePicker->dateConfirmed();
         };
         pick(saturday);
-        EXPECT_TRUE(j.CheckBox1->isChecked());
-        EXPECT_TRUE(j.CheckBox1->font().bold());
-        EXPECT_EQ(j.CheckBox1->styleSheet(), "background-color: #ff0000");
+        EXPECT_TRUE(j.dayOffBox->isChecked());
+        EXPECT_TRUE(j.dayOffBox->font().bold());
+        EXPECT_EQ(j.dayOffBox->styleSheet(), "background-color: #ff0000");
         pick(monday);
-        EXPECT_FALSE(j.CheckBox1->isChecked());
-        EXPECT_FALSE(j.CheckBox1->font().bold());
-        EXPECT_EQ(j.CheckBox1->styleSheet(), "");
+        EXPECT_FALSE(j.dayOffBox->isChecked());
+        EXPECT_FALSE(j.dayOffBox->font().bold());
+        EXPECT_EQ(j.dayOffBox->styleSheet(), "");
 
         // Loading the day only ever checks the box: a Sunday's check survives a return.
         pick(sunday);
         j.FormActivate();
-        EXPECT_TRUE(j.CheckBox1->isChecked());
+        EXPECT_TRUE(j.dayOffBox->isChecked());
         // A hand-made holiday on a weekday survives too.
         pick(monday);
-        j.CheckBox1->setChecked(true);
+        j.dayOffBox->setChecked(true);
         j.FormActivate();
-        EXPECT_TRUE(j.CheckBox1->isChecked());
+        EXPECT_TRUE(j.dayOffBox->isChecked());
     });
 }
 
@@ -115,18 +115,18 @@ TEST_F(JournalTest, SwitchingShiftsShowsAnotherOpenQueryWithoutReading)
     addRecord(today, 4);
     logIn("1189", [&](TForm1& j) {
         EXPECT_EQ(j.CurrentSmena, 1);
-        EXPECT_TRUE(j.RadioButton1->font().bold());
+        EXPECT_TRUE(j.shift1Button->font().bold());
         // Rows added now stay unseen: switching re-reads nothing.
         addRecord(today, 4);
-        j.RadioButton4->click();
+        j.shift4Button->click();
         EXPECT_EQ(j.CurrentSmena, 4);
-        EXPECT_EQ(j.DBGrid1->model()->rowCount(), 2);
-        EXPECT_TRUE(j.RadioButton4->font().bold());
-        EXPECT_EQ(j.RadioButton4->styleSheet(), "background-color: #008000");
-        EXPECT_EQ(j.RadioButton1->styleSheet(), "");
-        EXPECT_FALSE(j.RadioButton1->font().bold());
-        j.Button4->click();
-        EXPECT_EQ(j.DBGrid1->model()->rowCount(), 3);
+        EXPECT_EQ(j.recordsGrid->model()->rowCount(), 2);
+        EXPECT_TRUE(j.shift4Button->font().bold());
+        EXPECT_EQ(j.shift4Button->styleSheet(), "background-color: #008000");
+        EXPECT_EQ(j.shift1Button->styleSheet(), "");
+        EXPECT_FALSE(j.shift1Button->font().bold());
+        j.refreshButton->click();
+        EXPECT_EQ(j.recordsGrid->model()->rowCount(), 3);
         EXPECT_EQ(j.CurrentSmena, 4);
     });
 }
@@ -145,7 +145,7 @@ TEST_F(JournalTest, TheOkCellIsGreenForAcceptedMarksAndRedOtherwise)
         plant::addRecord(
             {plant::addWorker(c.mark), product, operation, today, 1, 2, 1, 0, 1, 0, c.mark});
     logIn("1189", [&](TForm1& j) {
-        auto* model = j.DBGrid1->datasetModel();
+        auto* model = j.recordsGrid->datasetModel();
         ASSERT_EQ(model->rowCount(), 4);
         for (int row = 0; row < 4; ++row) {
             const QModelIndex ok = model->index(row, 10);
@@ -158,13 +158,13 @@ TEST_F(JournalTest, TheOkCellIsGreenForAcceptedMarksAndRedOtherwise)
             EXPECT_FALSE(model->index(row, 0).data(Qt::FontRole).isValid());
         }
         EXPECT_EQ(cell(0, "Итого (р.)"), "2");
-        EXPECT_TRUE(j.DBGrid1->isColumnHidden(9));
+        EXPECT_TRUE(j.recordsGrid->isColumnHidden(9));
     });
 }
 
 TEST_F(JournalTest, ExitAndEscapeCloseTheJournalAndEndTheProgram)
 {
-    logIn("1189", [&](TForm1& j) { j.Button5->click(); });
+    logIn("1189", [&](TForm1& j) { j.exitButton->click(); });
     EXPECT_EQ(host.endRequests, 1);
     restart();
     logIn("1189", [&](TForm1& j) {

@@ -25,10 +25,10 @@ protected:
     // Picks the worker and the operation in the open dialog.
     void pickBoth(TForm11& d)
     {
-        host.onShow<TForm5>([](TForm5& list) { list.Button2->click(); });
-        d.Button3->click();
-        host.onShow<TForm4>([](TForm4& list) { list.Button2->click(); });
-        d.Button4->click();
+        host.onShow<TForm5>([](TForm5& list) { list.changeButton->click(); });
+        d.pickWorkerButton->click();
+        host.onShow<TForm4>([](TForm4& list) { list.changeButton->click(); });
+        d.pickOperationButton->click();
     }
 
     int worker = 0;
@@ -51,18 +51,18 @@ TEST_F(RecordPickTest, ThePriceRuleFollowsTheShiftAndTheDayOff)
         for (const auto& c : cases) {
             database.exec("delete from accounts_dep.smena");
             j.shiftButtons()[c.shift - 1]->click();
-            j.CheckBox1->setChecked(c.dayOff);
+            j.dayOffBox->setChecked(c.dayOff);
             host.onShow<TForm11>([&](TForm11& d) {
                 pickBoth(d);
-                EXPECT_EQ(d.Edit1->text(), "Кузнецов К.К.");
-                EXPECT_EQ(d.Edit2->text(), "ПЛ-40; Сварка; Готовая продукция");
-                EXPECT_EQ(d.Edit8->text(), "10,5");
-                EXPECT_EQ(d.Edit7->text(), c.price) << c.shift << c.dayOff;
-                EXPECT_FALSE(d.Edit5->isEnabled());
-                d.Edit3->setText("2");
-                d.Button1->click();
+                EXPECT_EQ(d.workerEdit->text(), "Кузнецов К.К.");
+                EXPECT_EQ(d.operationEdit->text(), "ПЛ-40; Сварка; Готовая продукция");
+                EXPECT_EQ(d.basePriceEdit->text(), "10,5");
+                EXPECT_EQ(d.finalPriceEdit->text(), c.price) << c.shift << c.dayOff;
+                EXPECT_FALSE(d.colourEdit->isEnabled());
+                d.quantityEdit->setText("2");
+                d.saveButton->click();
             });
-            j.Button1->click();
+            j.addButton->click();
             EXPECT_TRUE(host.messages.empty());
             EXPECT_EQ(database.scalar("select cena || '/' || w_id || '/' || o_id || '/' || i_id "
                                       "|| '/' || smena from accounts_dep.smena"),
@@ -80,20 +80,20 @@ TEST_F(RecordPickTest, ClosingAListWithoutChoosingChangesNothing)
 {
     logIn("1189", [&](TForm1& j) {
         host.onShow<TForm11>([&](TForm11& d) {
-            host.onShow<TForm5>([](TForm5& list) { list.Button4->click(); });
-            d.Button3->click();
-            EXPECT_TRUE(d.Edit1->text().isEmpty());
+            host.onShow<TForm5>([](TForm5& list) { list.exitButton->click(); });
+            d.pickWorkerButton->click();
+            EXPECT_TRUE(d.workerEdit->text().isEmpty());
             // A search that finds nothing: picking from the empty list hands over nothing.
             host.onShow<TForm4>([](TForm4& list) {
-                list.Edit1->setText("нет такой");
-                list.Button2->click();
+                list.searchEdit->setText("нет такой");
+                list.changeButton->click();
             });
-            d.Button4->click();
-            EXPECT_TRUE(d.Edit2->text().isEmpty());
+            d.pickOperationButton->click();
+            EXPECT_TRUE(d.operationEdit->text().isEmpty());
             EXPECT_EQ(d.o_id, 0);
-            d.Button1->click();
+            d.saveButton->click();
         });
-        j.Button1->click();
+        j.addButton->click();
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, "Все поля должны быть заполнены!");
     });
@@ -106,14 +106,14 @@ TEST_F(RecordPickTest, APaintOperationEnablesItsColourField)
         host.onShow<TForm11>([&](TForm11& d) {
             host.onShow<TForm4>([&](TForm4& list) {
                 forms().DataModule6->Oper.locate("id", paint);
-                list.Button2->click();
+                list.changeButton->click();
             });
-            d.Button4->click();
-            EXPECT_TRUE(d.Edit5->isEnabled());
-            EXPECT_TRUE(d.LabelColor->isEnabled());
-            EXPECT_EQ(d.Edit8->text(), "4");
+            d.pickOperationButton->click();
+            EXPECT_TRUE(d.colourEdit->isEnabled());
+            EXPECT_TRUE(d.colourLabel->isEnabled());
+            EXPECT_EQ(d.basePriceEdit->text(), "4");
         });
-        j.Button1->click();
+        j.addButton->click();
     });
 }
 

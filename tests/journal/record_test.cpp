@@ -28,15 +28,15 @@ protected:
     // What the worker and operation picks leave in the dialog.
     void picked(TForm11& d, int operation, double price, const QString& quantity = "10")
     {
-        d.Edit1->setText("Сидоров С.С.");
+        d.workerEdit->setText("Сидоров С.С.");
         d.w_id = worker;
         d.o_id = operation;
         d.i_id = product;
-        d.Edit2->setText(operation == painting ? "КР-100; Покраска; Заготовки"
-                                               : "КР-100; Сварка; Готовая продукция");
+        d.operationEdit->setText(operation == painting ? "КР-100; Покраска; Заготовки"
+                                                       : "КР-100; Сварка; Готовая продукция");
         d.RecordPrice = price;
-        d.UpdateColorField();
-        d.Edit3->setText(quantity);
+        d.updateColourField();
+        d.quantityEdit->setText(quantity);
     }
 
     // Adds a record through "Добавить" with the given hours and colour.
@@ -45,13 +45,13 @@ protected:
     {
         host.onShow<TForm11>([&, operation, hours, colour, date](TForm11& d) {
             picked(d, operation, 2);
-            d.Edit6->setText(QString::number(hours));
-            d.Edit5->setText(colour);
+            d.hoursEdit->setText(QString::number(hours));
+            d.colourEdit->setText(colour);
             if (date.isValid())
-                d.DTimeP->setDate(date);
-            d.Button1->click();
+                d.datePicker->setDate(date);
+            d.saveButton->click();
         });
-        j.Button1->click();
+        j.addButton->click();
     }
 
     QString cell(int day, int shift = 1)
@@ -92,26 +92,26 @@ TEST_F(RecordTest, AddStoresTheRecordItsPriceAndTheTimesheetCell)
     logIn("1189", [&](TForm1& j) {
         host.onShow<TForm11>([&](TForm11& d) {
             EXPECT_EQ(d.windowTitle(), "Заведение новой позиции");
-            EXPECT_EQ(d.Edit4->text(), "0");
-            EXPECT_EQ(d.Edit6->text(), "0");
+            EXPECT_EQ(d.rejectsEdit->text(), "0");
+            EXPECT_EQ(d.hoursEdit->text(), "0");
             picked(d, welding, 10.5 * 2 * 1.5, "007");
-            d.Edit6->setText("8");
-            emit d.Edit3->editingFinished();
-            EXPECT_EQ(d.Edit7->text(), "31,5");
-            EXPECT_EQ(d.Edit9->text(), "220,5");
-            EXPECT_FALSE(d.Edit5->isEnabled());
-            d.Button1->click();
+            d.hoursEdit->setText("8");
+            emit d.quantityEdit->editingFinished();
+            EXPECT_EQ(d.finalPriceEdit->text(), "31,5");
+            EXPECT_EQ(d.sumEdit->text(), "220,5");
+            EXPECT_FALSE(d.colourEdit->isEnabled());
+            d.saveButton->click();
             EXPECT_TRUE(d.SmenaIU->statementText().contains(", 31.5,007, 0, to_date('"));
         });
-        j.Button1->click();
+        j.addButton->click();
         EXPECT_TRUE(host.messages.empty());
         EXPECT_EQ(database.scalar("select cena || '/' || kol_vo || '/' || ok || '/' || color || "
                                   "'/' || prize || '/' || id_doc || '/' || vvod::date from "
                                   "accounts_dep.smena"),
                   "31.5/7/no/0/0/0/" + QDate::currentDate().toString(Qt::ISODate));
-        EXPECT_EQ(j.DBGrid1->model()->rowCount(), 1);
+        EXPECT_EQ(j.recordsGrid->model()->rowCount(), 1);
         EXPECT_EQ(cell(QDate::currentDate().day()), "8");
-        EXPECT_TRUE(forms().Form11->Edit1->text().isEmpty());
+        EXPECT_TRUE(forms().Form11->workerEdit->text().isEmpty());
 
         // A second record of the same worker, shift and day: the cell holds the day's total.
         add(j, painting, 3, "007");
@@ -127,15 +127,15 @@ TEST_F(RecordTest, IncompleteRecordsAreRefusedAndNothingIsWritten)
 {
     logIn("1189", [&](TForm1& j) {
         const std::vector<std::function<void(TForm11&)>> breaks = {
-            [](TForm11& d) { d.Edit1->clear(); },
-            [](TForm11& d) { d.Edit3->setText(" "); },
-            [](TForm11& d) { d.Edit4->clear(); },
-            [](TForm11& d) { d.Edit6->clear(); },
+            [](TForm11& d) { d.workerEdit->clear(); },
+            [](TForm11& d) { d.quantityEdit->setText(" "); },
+            [](TForm11& d) { d.rejectsEdit->clear(); },
+            [](TForm11& d) { d.hoursEdit->clear(); },
             [](TForm11& d) { d.w_id = 0; },
             [](TForm11& d) { d.o_id = 0; },
             [&](TForm11& d) {
                 picked(d, painting, 3);
-                d.Edit5->clear();
+                d.colourEdit->clear();
             },
         };
         for (const auto& breakIt : breaks) {
@@ -143,10 +143,10 @@ TEST_F(RecordTest, IncompleteRecordsAreRefusedAndNothingIsWritten)
             host.onShow<TForm11>([&](TForm11& d) {
                 picked(d, welding, 2);
                 breakIt(d);
-                d.Button1->click();
+                d.saveButton->click();
                 EXPECT_TRUE(d.isVisible());
             });
-            j.Button1->click();
+            j.addButton->click();
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_EQ(host.messages[0].text, allFields);
         }
@@ -161,11 +161,11 @@ TEST_F(RecordTest, OverlongNumbersGiveAConversionMessageAndWriteNothing)
             host.messages.clear();
             host.onShow<TForm11>([&](TForm11& d) {
                 picked(d, welding, 2);
-                d.Edit6->setText(hours);
-                d.Edit4->setText(hours == "5" ? "70000" : "0");
-                d.Button1->click();
+                d.hoursEdit->setText(hours);
+                d.rejectsEdit->setText(hours == "5" ? "70000" : "0");
+                d.saveButton->click();
             });
-            j.Button1->click();
+            j.addButton->click();
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_TRUE(host.messages[0].text.contains("целым числом"))
                 << qPrintable(host.messages[0].text);
@@ -186,23 +186,23 @@ TEST_F(RecordTest, DuplicatesAreRefusedButAnotherColourIsNot)
         EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"), "2");
 
         // Editing a record is not its own duplicate, but may not become another's.
-        j.DBGrid1->datasetModel()->dataset().first();
+        j.recordsGrid->datasetModel()->dataset().first();
         host.messages.clear();
         host.onShow<TForm11>([&](TForm11& d) {
             EXPECT_EQ(d.windowTitle(), "Изменение данных о позиции");
-            EXPECT_TRUE(d.Edit5->isEnabled());
-            d.Edit6->setText("6");
-            d.Button1->click();
+            EXPECT_TRUE(d.colourEdit->isEnabled());
+            d.hoursEdit->setText("6");
+            d.saveButton->click();
             EXPECT_TRUE(host.messages.empty());
         });
-        j.Button2->click();
+        j.changeButton->click();
         host.onShow<TForm11>([&](TForm11& d) {
-            d.Edit5->setText(d.Edit5->text() == "1" ? "2" : "1");
-            d.Button1->click();
+            d.colourEdit->setText(d.colourEdit->text() == "1" ? "2" : "1");
+            d.saveButton->click();
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_EQ(host.messages[0].text, duplicate);
         });
-        j.Button2->click();
+        j.changeButton->click();
         EXPECT_EQ(database.scalar(
                       "select string_agg(time::text, ',' order by color) from accounts_dep.smena"),
                   "6,4");
@@ -219,19 +219,19 @@ TEST_F(RecordTest, EditPrefillsTheDialogAndKeepsTheRowNumber)
         db::Dataset& list = forms().DataModule6->Smena1;
         list.setRecNo(2);
         host.onShow<TForm11>([&](TForm11& d) {
-            EXPECT_EQ(d.Edit1->text(), "Яковлев Я.Я.");
-            EXPECT_EQ(d.Edit2->text(), "КР-100; Покраска; Заготовки");
-            EXPECT_EQ(d.Edit3->text(), "5");
-            EXPECT_EQ(d.Edit5->text(), "7035");
-            EXPECT_EQ(d.Edit6->text(), "4");
-            EXPECT_EQ(d.Edit7->text(), "3,3");
-            EXPECT_EQ(d.Edit8->text(), "3");
-            EXPECT_EQ(d.Edit9->text(), "16,5");
+            EXPECT_EQ(d.workerEdit->text(), "Яковлев Я.Я.");
+            EXPECT_EQ(d.operationEdit->text(), "КР-100; Покраска; Заготовки");
+            EXPECT_EQ(d.quantityEdit->text(), "5");
+            EXPECT_EQ(d.colourEdit->text(), "7035");
+            EXPECT_EQ(d.hoursEdit->text(), "4");
+            EXPECT_EQ(d.finalPriceEdit->text(), "3,3");
+            EXPECT_EQ(d.basePriceEdit->text(), "3");
+            EXPECT_EQ(d.sumEdit->text(), "16,5");
             EXPECT_EQ(d.w_id, second);
             // Renamed so that it sorts first: the cursor still returns to row 2.
-            d.Button2->click();
+            d.cancelButton->click();
         });
-        j.Button2->click();
+        j.changeButton->click();
         EXPECT_EQ(list.recNo(), 2);
         EXPECT_FALSE(forms().DataModule6->Oper.active());
         EXPECT_EQ(forms().DataModule6->Oper.filter(), "id=" + QString::number(painting));
@@ -247,10 +247,10 @@ TEST_F(RecordTest, MovingTheLastRecordToAnotherDayLeavesTheCursorOnTheLastRow)
         db::Dataset& list = forms().DataModule6->Smena1;
         list.setRecNo(2);
         host.onShow<TForm11>([&](TForm11& d) {
-            d.DTimeP->setDate(today.addDays(-1));
-            d.Button1->click();
+            d.datePicker->setDate(today.addDays(-1));
+            d.saveButton->click();
         });
-        j.Button2->click();
+        j.changeButton->click();
         EXPECT_EQ(list.recordCount(), 1);
         EXPECT_EQ(list.recNo(), 1);
         EXPECT_EQ(database.scalar(
@@ -274,7 +274,7 @@ TEST_F(RecordTest, DeleteCorrectsTheTimesheetCellAndNoDeletesNothing)
         db::Dataset& list = forms().DataModule6->Smena1;
         list.locate("time", 3);
         host.answer(ui::No);
-        j.Button3->click();
+        j.deleteButton->click();
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, "Удалить позицию из списка?");
         EXPECT_EQ(host.messages[0].caption, "Удаление");
@@ -285,18 +285,18 @@ TEST_F(RecordTest, DeleteCorrectsTheTimesheetCellAndNoDeletesNothing)
 
         list.locate("time", 3);
         host.answer(ui::Yes);
-        j.Button3->click();
+        j.deleteButton->click();
         EXPECT_EQ(cell(today.day()), "8");
         host.answer(ui::Yes);
-        j.Button3->click();
+        j.deleteButton->click();
         EXPECT_EQ(cell(today.day()), "0");
         EXPECT_EQ(list.recordCount(), 0);
 
         // On an empty list the commands do nothing.
         host.messages.clear();
-        j.Button3->click();
-        j.Button2->click();
-        j.DBGrid1DblClick();
+        j.deleteButton->click();
+        j.changeButton->click();
+        j.toggleAcceptance();
         EXPECT_TRUE(host.messages.empty());
         EXPECT_TRUE(host.shown.size() == 1u); // only the journal itself
     });
@@ -308,18 +308,18 @@ TEST_F(RecordTest, DoubleClickTogglesAcceptanceExceptForTheForeman)
     plant::addRecord({worker, product, welding, today, 1, 2, 1, 0, 8, 0, "да"});
     const auto mark = [&] { return database.scalar("select ok from accounts_dep.smena"); };
     logIn("fobelin", [&](TForm1& j) {
-        j.DBGrid1DblClick();
+        j.toggleAcceptance();
         EXPECT_EQ(mark(), "да");
     });
     restart();
     logIn("vurto", [&](TForm1& j) {
-        j.DBGrid1DblClick();
+        j.toggleAcceptance();
         EXPECT_EQ(mark(), "no");
-        j.DBGrid1DblClick();
+        j.toggleAcceptance();
         EXPECT_EQ(mark(), "ok");
-        j.DBGrid1DblClick();
+        j.toggleAcceptance();
         EXPECT_EQ(mark(), "no");
-        EXPECT_EQ(j.DBGrid1->datasetModel()->index(0, 10).data().toString(), "no");
+        EXPECT_EQ(j.recordsGrid->datasetModel()->index(0, 10).data().toString(), "no");
     });
 }
 

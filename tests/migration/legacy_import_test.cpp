@@ -36,7 +36,7 @@ protected:
                 watcher.start();
             }
             journal.MenuImport->trigger();
-            EXPECT_TRUE(journal.Label1->isHidden());
+            EXPECT_TRUE(journal.importProgressLabel->isHidden());
         });
     }
 
@@ -222,10 +222,10 @@ TEST_F(ImportTest, LabelShowsEachTablesProgressWhileTheImportRuns)
 
     QStringList texts;
     runImport([&](TForm1& journal) {
-        const QString text = journal.Label1->text();
+        const QString text = journal.importProgressLabel->text();
         if (text.isEmpty() || (!texts.isEmpty() && texts.last() == text))
             return;
-        EXPECT_FALSE(journal.Label1->isHidden()) << qPrintable(text);
+        EXPECT_FALSE(journal.importProgressLabel->isHidden()) << qPrintable(text);
         texts << text;
     });
     ASSERT_TRUE(host.messages.empty());

@@ -26,8 +26,8 @@ protected:
     void save(QPushButton* opener, const QString& name)
     {
         host.onShow<TForm9>([&](TForm9& editor) {
-            editor.Edit1->setText(name);
-            editor.Button1->click();
+            editor.kindEdit->setText(name);
+            editor.saveButton->click();
         });
         opener->click();
     }
@@ -49,7 +49,7 @@ TEST_F(KindTest, NamesAreUniqueIgnoringCaseAndTheFirstRowIsCurrentAfterwards)
     plant::addKind("Гибка");
     inKindList([&](TForm8& list) {
         EXPECT_EQ(list.windowTitle(), "Виды операций");
-        EXPECT_FALSE(list.Edit1->isVisible());
+        EXPECT_FALSE(list.searchEdit->isVisible());
         const struct {
             int row; // 0 to add, else the row to change
             QString typed;
@@ -63,7 +63,7 @@ TEST_F(KindTest, NamesAreUniqueIgnoringCaseAndTheFirstRowIsCurrentAfterwards)
         for (const auto& c : cases) {
             host.messages.clear();
             rows().setRecNo(c.row == 0 ? 3 : c.row);
-            save(c.row == 0 ? list.Button1 : list.Button2, c.typed);
+            save(c.row == 0 ? list.addButton : list.changeButton, c.typed);
             EXPECT_EQ(host.messages.size(), c.refused ? 1u : 0u) << c.typed.toStdString();
             if (c.refused)
                 EXPECT_EQ(host.messages[0].text, "Такая операция уже заведена!");
@@ -79,12 +79,12 @@ TEST_F(KindTest, AnEmptyNameIsRefusedAndDeletingAsksFirst)
     plant::addKind("Сварка");
     plant::addKind("Гибка");
     inKindList([&](TForm8& list) {
-        save(list.Button1, "  ");
+        save(list.addButton, "  ");
         rows().setRecNo(2);
         host.answer(ui::Yes);
-        list.Button3->click();
+        list.deleteButton->click();
         EXPECT_EQ(rows().recNo(), 1);
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"Гибка"}));
+        EXPECT_EQ(columnTexts(*list.listGrid, 0), QStringList({"Гибка"}));
     });
     EXPECT_EQ(host.texts(),
               std::vector<QString>({"Все поля должны быть заполнены!", "Удалить вид операции?"}));
@@ -99,18 +99,18 @@ TEST_F(KindTest, TheOperationEditorPicksItsKindAndAnEmptySearchChangesNothing)
     const auto pick = [&](const QString& search) {
         host.onShow<TForm8>([&](TForm8& list) {
             expectPickingMode(list);
-            list.Edit1->setText(search);
-            QTest::keyClick(list.Edit1, Qt::Key_Return);
+            list.searchEdit->setText(search);
+            QTest::keyClick(list.searchEdit, Qt::Key_Return);
         });
-        editor.Button4->click();
+        editor.pickKindButton->click();
     };
     pick("ПОК");
-    EXPECT_EQ(editor.Edit2->text(), "Покраска");
+    EXPECT_EQ(editor.kindEdit->text(), "Покраска");
     EXPECT_EQ(editor.KindId, picked);
     pick("Щ");
-    EXPECT_EQ(editor.Edit2->text(), "Покраска");
+    EXPECT_EQ(editor.kindEdit->text(), "Покраска");
     EXPECT_EQ(editor.KindId, picked);
-    EXPECT_FALSE(forms().Form8->Button2->isDefault());
+    EXPECT_FALSE(forms().Form8->changeButton->isDefault());
     EXPECT_FALSE(rows().active());
 }
 

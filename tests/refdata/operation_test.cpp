@@ -51,15 +51,15 @@ protected:
                        ScriptedHost& host)
     {
         host.onShow<TForm3>([&](TForm3& list) {
-            list.Edit1->setText(product);
-            list.DBGrid1DblClick();
+            list.searchEdit->setText(product);
+            list.gridDoubleClicked();
         });
-        editor.Button3->click();
+        editor.pickProductButton->click();
         host.onShow<TForm8>([&](TForm8& list) {
-            list.Edit1->setText(kind);
-            list.Button2->click();
+            list.searchEdit->setText(kind);
+            list.changeButton->click();
         });
-        editor.Button4->click();
+        editor.pickKindButton->click();
     }
 
     QString operations()
@@ -93,34 +93,34 @@ TEST_F(OperationTest, APickHandsOverTheLowestStepPriceWithTheDayOffAndShiftFacto
     TForm11& dialog = *forms().Form11;
     for (const auto& c : cases) {
         journal.CurrentSmena = c.shift;
-        journal.CheckBox1->setChecked(c.dayOff);
+        journal.dayOffBox->setChecked(c.dayOff);
         dialog.RecordPrice = 0;
-        pick([](TForm4& list) { list.Button2->click(); });
+        pick([](TForm4& list) { list.changeButton->click(); });
         EXPECT_DOUBLE_EQ(dialog.RecordPrice, c.price) << c.shift << " " << c.dayOff;
     }
     EXPECT_EQ(dialog.o_id, welded);
     EXPECT_EQ(dialog.i_id, bracket);
-    EXPECT_EQ(dialog.Edit2->text(), "КР-100; Сварка; Готовая продукция");
+    EXPECT_EQ(dialog.operationEdit->text(), "КР-100; Сварка; Готовая продукция");
 }
 
 TEST_F(OperationTest, PickingStartsOnTheRecordsOperationAndRestoresTheListAfter)
 {
     TForm4& list = *forms().Form4;
     TForm11& dialog = *forms().Form11;
-    list.Edit1->setText("ПР");
+    list.searchEdit->setText("ПР");
     pick(
         [&](TForm4& l) {
             expectPickingMode(l);
             EXPECT_EQ(oper().recordCount(), 2);
             EXPECT_EQ(oper().fieldByName("id").asInteger(), painted);
-            typeText(l.Edit1, "кр");
-            EXPECT_EQ(columnTexts(*l.DBGrid1, 0), QStringList({"КР-100"}));
-            l.DBGrid1DblClick();
+            typeText(l.searchEdit, "кр");
+            EXPECT_EQ(columnTexts(*l.listGrid, 0), QStringList({"КР-100"}));
+            l.gridDoubleClicked();
         },
         painted);
     EXPECT_EQ(dialog.o_id, welded);
-    EXPECT_FALSE(list.Button2->isDefault());
-    EXPECT_FALSE(list.Edit1->isVisibleTo(&list));
+    EXPECT_FALSE(list.changeButton->isDefault());
+    EXPECT_FALSE(list.searchEdit->isVisibleTo(&list));
     // The query stays open on the pick, unfiltered, for the dialog's base price.
     EXPECT_TRUE(oper().active());
     EXPECT_FALSE(oper().filtered());
@@ -129,13 +129,13 @@ TEST_F(OperationTest, PickingStartsOnTheRecordsOperationAndRestoresTheListAfter)
     // A search that matches nothing leaves the dialog's operation and price as they were.
     dialog.RecordPrice = 7;
     pick([](TForm4& l) {
-        l.Edit1->setText("Щ");
-        QTest::keyClick(l.Edit1, Qt::Key_Return);
+        l.searchEdit->setText("Щ");
+        QTest::keyClick(l.searchEdit, Qt::Key_Return);
     });
     EXPECT_EQ(dialog.o_id, welded);
     EXPECT_EQ(dialog.i_id, bracket);
     EXPECT_EQ(dialog.RecordPrice, 7);
-    EXPECT_EQ(dialog.Edit2->text(), "КР-100; Сварка; Готовая продукция");
+    EXPECT_EQ(dialog.operationEdit->text(), "КР-100; Сварка; Готовая продукция");
 }
 
 TEST_F(OperationTest, TheMenuListsOperationsWithStepsAndSearchesByMark)
@@ -144,11 +144,11 @@ TEST_F(OperationTest, TheMenuListsOperationsWithStepsAndSearchesByMark)
     inOperationList([&](TForm4& list) {
         EXPECT_EQ(list.windowTitle(), "Операции");
         EXPECT_EQ(list.Tag, 0);
-        EXPECT_EQ(list.Button2->text(), "Изменить");
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"КР-100", "ПР-20"}));
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 2), QStringList({"10,5", "3"}));
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 3), QStringList({"Готовая продукция", "Заготовки"}));
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 4), QStringList({"2", "1"}));
+        EXPECT_EQ(list.changeButton->text(), "Изменить");
+        EXPECT_EQ(columnTexts(*list.listGrid, 0), QStringList({"КР-100", "ПР-20"}));
+        EXPECT_EQ(columnTexts(*list.listGrid, 2), QStringList({"10,5", "3"}));
+        EXPECT_EQ(columnTexts(*list.listGrid, 3), QStringList({"Готовая продукция", "Заготовки"}));
+        EXPECT_EQ(columnTexts(*list.listGrid, 4), QStringList({"2", "1"}));
         const struct {
             QString typed;
             QStringList marks;
@@ -157,8 +157,8 @@ TEST_F(OperationTest, TheMenuListsOperationsWithStepsAndSearchesByMark)
                         {"   ", {"КР-100", "ПР-20"}},
                         {"", {"КР-100", "ПР-20"}}};
         for (const auto& s : searches) {
-            list.Edit1->setText(s.typed);
-            EXPECT_EQ(columnTexts(*list.DBGrid1, 0), s.marks) << s.typed.toStdString();
+            list.searchEdit->setText(s.typed);
+            EXPECT_EQ(columnTexts(*list.listGrid, 0), s.marks) << s.typed.toStdString();
         }
     });
     EXPECT_FALSE(oper().active());
@@ -169,25 +169,25 @@ TEST_F(OperationTest, ANewOperationGetsItsFirstStepAndShowsInTheList)
     inOperationList([&](TForm4& list) {
         host.onShow<TForm10>([&](TForm10& editor) {
             EXPECT_EQ(editor.windowTitle(), "Заведение новой цены за операцию");
-            EXPECT_TRUE(editor.Edit1->text().isEmpty());
-            EXPECT_EQ(editor.ComboBox1->currentIndex(), 0);
+            EXPECT_TRUE(editor.productEdit->text().isEmpty());
+            EXPECT_EQ(editor.productKindBox->currentIndex(), 0);
             choose(editor, "ПР-2", "гиб", host);
-            editor.ComboBox1->setCurrentIndex(1);
-            editor.Button1->click();
+            editor.productKindBox->setCurrentIndex(1);
+            editor.saveButton->click();
             EXPECT_FALSE(editor.isVisible());
         });
-        list.Button1->click();
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 1), QStringList({"Сварка", "Гибка", "Покраска"}));
+        list.addButton->click();
+        EXPECT_EQ(columnTexts(*list.listGrid, 1), QStringList({"Сварка", "Гибка", "Покраска"}));
         EXPECT_EQ(oper().recNo(), 1);
 
         // The same kind, product kind and product again is refused.
         host.onShow<TForm10>([&](TForm10& editor) {
             choose(editor, "ПР", "Гибка", host);
-            editor.ComboBox1->setCurrentIndex(1);
-            editor.Button1->click();
+            editor.productKindBox->setCurrentIndex(1);
+            editor.saveButton->click();
             EXPECT_TRUE(editor.isVisible());
         });
-        list.Button1->click();
+        list.addButton->click();
     });
     EXPECT_EQ(host.texts(), std::vector<QString>({"Операция с такими параметрами уже заведена!"}));
     const QString added =
@@ -212,11 +212,11 @@ TEST_F(OperationTest, TheStoredPriceTextIsNormalisedAndAnEmptyOneIsZero)
         for (const auto& c : cases) {
             host.onShow<TForm10>([&](TForm10& editor) {
                 EXPECT_EQ(editor.windowTitle(), "Изменение данных о цене за операцию");
-                EXPECT_EQ(editor.Edit3->text(), "10,5");
-                editor.Edit3->setText(c.text);
-                editor.Button1->click();
+                EXPECT_EQ(editor.priceEdit->text(), "10,5");
+                editor.priceEdit->setText(c.text);
+                editor.saveButton->click();
             });
-            list.Button2->click();
+            list.changeButton->click();
             EXPECT_EQ(database.scalar("select cena_new::text from accounts_dep.oper where id=" +
                                       QString::number(welded)),
                       c.stored)
@@ -231,18 +231,18 @@ TEST_F(OperationTest, ChangingRefusesAnotherOperationsParametersButNotItsOwn)
     inOperationList([&](TForm4& list) {
         oper().setRecNo(2);
         host.onShow<TForm10>([&](TForm10& editor) {
-            EXPECT_EQ(editor.Edit1->text(), "ПР-20");
-            EXPECT_EQ(editor.Edit2->text(), "Покраска");
-            EXPECT_EQ(editor.ComboBox1->currentIndex(), 1);
+            EXPECT_EQ(editor.productEdit->text(), "ПР-20");
+            EXPECT_EQ(editor.kindEdit->text(), "Покраска");
+            EXPECT_EQ(editor.productKindBox->currentIndex(), 1);
             choose(editor, "КР", "Сварка", host);
-            editor.ComboBox1->setCurrentIndex(0);
-            editor.Button1->click();
+            editor.productKindBox->setCurrentIndex(0);
+            editor.saveButton->click();
             EXPECT_TRUE(editor.isVisible());
-            editor.ComboBox1->setCurrentIndex(1);
-            editor.Button1->click();
+            editor.productKindBox->setCurrentIndex(1);
+            editor.saveButton->click();
             EXPECT_FALSE(editor.isVisible());
         });
-        list.Button2->click();
+        list.changeButton->click();
         EXPECT_EQ(oper().recNo(), 1);
     });
     EXPECT_EQ(host.texts(), std::vector<QString>({"Операция с такими параметрами уже заведена!"}));
@@ -253,11 +253,11 @@ TEST_F(OperationTest, DeletingAsksAndRemovesTheOperation)
 {
     inOperationList([&](TForm4& list) {
         oper().setRecNo(2);
-        list.Button3->click();
+        list.deleteButton->click();
         EXPECT_EQ(oper().recordCount(), 2);
         host.answer(ui::Yes);
-        list.Button3->click();
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"КР-100"}));
+        list.deleteButton->click();
+        EXPECT_EQ(columnTexts(*list.listGrid, 0), QStringList({"КР-100"}));
     });
     EXPECT_EQ(host.texts(), std::vector<QString>({"Удалить операцию?", "Удалить операцию?"}));
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.oper"), "1");

@@ -46,7 +46,7 @@ TEST_F(PriceListTest, EveryOperationIsWrittenWithItsListPriceInOrder)
     setListPrice(bent, "7");
 
     TForm4& list = *forms().Form4;
-    list.Button5->click();
+    list.excelButton->click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_FALSE(list.XLS_Rep.active());
     const xlsx_test::ReadWorkbook book(opened[0]);
@@ -67,14 +67,14 @@ TEST_F(PriceListTest, AWorkbookThatCannotBeMadeStopsTheExportAndTheNextOneReadsA
     excel.blockDocuments();
 
     TForm4& list = *forms().Form4;
-    list.Button5->click();
+    list.excelButton->click();
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(list.XLS_Rep.active());
     EXPECT_EQ(host.texts(), std::vector<QString>({"Ошибка открытия файла Microsoft Excel."}));
 
     QFile::remove(excel.documents());
     plant::addOperation(bracket, plant::addKind("Гибка"), 1, {3});
-    list.Button5->click();
+    list.excelButton->click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(xlsx_test::ReadWorkbook(opened[0]).rowCount(), 3);
 }

@@ -55,14 +55,14 @@ protected:
     void save(TForm3& list, bool adding, const QString& mark, const QString& rate)
     {
         host.onShow<TForm7>([&](TForm7& editor) {
-            editor.Edit1->setText(mark);
-            editor.Edit2->setText(rate);
-            editor.Button1->click();
+            editor.markEdit->setText(mark);
+            editor.rateEdit->setText(rate);
+            editor.saveButton->click();
         });
         if (adding)
-            list.Button1->click();
+            list.addButton->click();
         else
-            list.DBGrid1DblClick();
+            list.gridDoubleClicked();
     }
 
     QString stored(const QString& columns, int id)
@@ -79,8 +79,8 @@ TEST_F(ProductTest, AddingDerivesTheNomenclatureAndRefusesAMarkInAnyCase)
     plant::addProduct("ПЛ-1");
     plant::addProduct("ЯЯ-9");
     inProductList([&](TForm3& list) {
-        EXPECT_TRUE(list.Button1->isVisible());
-        EXPECT_FALSE(list.Button2->isVisible());
+        EXPECT_TRUE(list.addButton->isVisible());
+        EXPECT_FALSE(list.changeButton->isVisible());
         products().setRecNo(2);
         save(list, true, "пл-1", "2");
         save(list, true, "  ПРН-12 ", "1,5");
@@ -106,10 +106,10 @@ TEST_F(ProductTest, ChangingRefusesAnotherProductsMarkButNotItsOwn)
     inProductList([&](TForm3& list) {
         host.onShow<TForm7>([&](TForm7& editor) {
             EXPECT_EQ(editor.windowTitle(), "Изменение данных изделия");
-            EXPECT_EQ(editor.Edit1->text(), "КР-10");
-            EXPECT_EQ(editor.Edit2->text(), "2");
+            EXPECT_EQ(editor.markEdit->text(), "КР-10");
+            EXPECT_EQ(editor.rateEdit->text(), "2");
         });
-        list.DBGrid1DblClick();
+        list.gridDoubleClicked();
         save(list, false, "кр-20", "2");
         EXPECT_EQ(host.texts(), std::vector<QString>({"Такая марка изделия уже заведена!"}));
         save(list, false, "кр-10", "2,25");
@@ -137,12 +137,12 @@ TEST_F(ProductTest, ARateThatIsNotANumberIsRefusedBeforeAnythingIsStored)
         for (const auto& c : cases) {
             host.messages.clear();
             host.onShow<TForm7>([&](TForm7& editor) {
-                editor.Edit1->setText("КР-77");
-                editor.Edit2->setText(c.rate);
-                editor.Button1->click();
+                editor.markEdit->setText("КР-77");
+                editor.rateEdit->setText(c.rate);
+                editor.saveButton->click();
                 EXPECT_TRUE(editor.isVisible());
             });
-            c.adding ? list.Button1->click() : list.DBGrid1DblClick();
+            c.adding ? list.addButton->click() : list.gridDoubleClicked();
             EXPECT_EQ(host.texts(), std::vector<QString>({c.message})) << c.rate.toStdString();
             EXPECT_EQ(products().recordCount(), 1);
             EXPECT_EQ(products().state(), db::DatasetState::Browse);
@@ -155,10 +155,10 @@ TEST_F(ProductTest, ARateThatIsNotANumberIsRefusedBeforeAnythingIsStored)
 TEST_F(ProductTest, TheRateFieldTakesDigitsAndAlwaysACommaForTheDecimalMark)
 {
     TForm7& editor = *forms().Form7;
-    typeText(editor.Edit2, "1a.5б,-7");
-    EXPECT_EQ(editor.Edit2->text(), "1,5,7");
-    QTest::keyClick(editor.Edit2, Qt::Key_Backspace);
-    EXPECT_EQ(editor.Edit2->text(), "1,5,");
+    typeText(editor.rateEdit, "1a.5б,-7");
+    EXPECT_EQ(editor.rateEdit->text(), "1,5,7");
+    QTest::keyClick(editor.rateEdit, Qt::Key_Backspace);
+    EXPECT_EQ(editor.rateEdit->text(), "1,5,");
 }
 
 TEST_F(ProductTest, DeletingAsksAndReReadsTheList)
@@ -168,8 +168,8 @@ TEST_F(ProductTest, DeletingAsksAndReReadsTheList)
     inProductList([&](TForm3& list) {
         products().setRecNo(2);
         host.answer(ui::Yes);
-        list.Button3->click();
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"КР-10"}));
+        list.deleteButton->click();
+        EXPECT_EQ(columnTexts(*list.listGrid, 0), QStringList({"КР-10"}));
     });
     EXPECT_EQ(host.texts(), std::vector<QString>({"Удалить изделие?"}));
     EXPECT_EQ(database.scalar("select marka from accounts_dep.izdel"), "КР-10");
@@ -183,16 +183,16 @@ TEST_F(ProductTest, TheOperationEditorPicksItsProductBySearchAndDoubleClick)
     host.onShow<TForm10>([&](TForm10& e) {
         host.onShow<TForm3>([&](TForm3& list) {
             expectPickingMode(list);
-            typeText(list.Edit1, "пр");
-            EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"ПР-5"}));
-            list.DBGrid1DblClick();
+            typeText(list.searchEdit, "пр");
+            EXPECT_EQ(columnTexts(*list.listGrid, 0), QStringList({"ПР-5"}));
+            list.gridDoubleClicked();
         });
-        e.Button3->click();
-        EXPECT_EQ(e.Edit1->text(), "ПР-5");
+        e.pickProductButton->click();
+        EXPECT_EQ(e.productEdit->text(), "ПР-5");
         EXPECT_EQ(e.ProductId, picked);
     });
     ui::host().showModal(editor);
-    EXPECT_FALSE(forms().Form3->Edit1->isVisibleTo(forms().Form3));
+    EXPECT_FALSE(forms().Form3->searchEdit->isVisibleTo(forms().Form3));
     EXPECT_FALSE(products().active());
 }
 

@@ -30,9 +30,9 @@ protected:
     {
         host.onShow<TForm4>([&](TForm4& list) {
             forms().DataModule6->Oper.setRecNo(row);
-            list.CheckBox1->setChecked(true);
+            list.pricesBox->setChecked(true);
             host.onShow<TForm22>(script);
-            list.DBGrid1DblClick();
+            list.gridDoubleClicked();
             if (afterwards)
                 afterwards(list);
         });
@@ -45,7 +45,7 @@ protected:
     static void type(TForm22& steps, int row, int column, const QString& text,
                      Qt::Key leave = Qt::Key_Tab)
     {
-        StepsGrid& grid = *steps.DBGrid1;
+        StepsGrid& grid = *steps.stepsGrid;
         const QModelIndex cell = grid.model()->index(row, column);
         grid.setCurrentIndex(cell);
         if (!grid.indexWidget(cell))
@@ -73,11 +73,11 @@ TEST_F(StepsTest, TheGridShowsTheOperationsStepsByThreshold)
         QString("update accounts_dep.norm set norma=300 where o_id=%1 and norma=0").arg(welded));
     inSteps(1, [&](TForm22& editor) {
         EXPECT_EQ(editor.windowTitle(), "Норматив");
-        const auto* model = editor.DBGrid1->model();
+        const auto* model = editor.stepsGrid->model();
         EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Цена");
-        EXPECT_EQ(columnTexts(*editor.DBGrid1, 0), QStringList({"100", "200", "300"}));
-        EXPECT_EQ(columnTexts(*editor.DBGrid1, 1), QStringList({"10,50", "10,125", "12,00"}));
-        EXPECT_EQ(columnTexts(*editor.DBGrid1, 2), QStringList({"0", "0", "0"}));
+        EXPECT_EQ(columnTexts(*editor.stepsGrid, 0), QStringList({"100", "200", "300"}));
+        EXPECT_EQ(columnTexts(*editor.stepsGrid, 1), QStringList({"10,50", "10,125", "12,00"}));
+        EXPECT_EQ(columnTexts(*editor.stepsGrid, 2), QStringList({"0", "0", "0"}));
     });
 }
 
@@ -86,9 +86,9 @@ TEST_F(StepsTest, AChangeIsStoredOnLeavingItsCellAndTheRowsAreSortedAgain)
     inSteps(1, [&](TForm22& editor) {
         type(editor, 2, 0, "50");
         EXPECT_EQ(steps(welded), "0/12/0 50/10.125/0 100/10.5/0");
-        EXPECT_EQ(columnTexts(*editor.DBGrid1, 0), QStringList({"0", "50", "100"}));
+        EXPECT_EQ(columnTexts(*editor.stepsGrid, 0), QStringList({"0", "50", "100"}));
         // The cursor stays with the stored row, in the column moved to.
-        EXPECT_EQ(editor.DBGrid1->currentIndex(), editor.DBGrid1->model()->index(1, 1));
+        EXPECT_EQ(editor.stepsGrid->currentIndex(), editor.stepsGrid->model()->index(1, 1));
         type(editor, 1, 1, "9,75");
         type(editor, 1, 2, "5");
         EXPECT_EQ(steps(welded), "0/12/0 50/9.75/5 100/10.5/0");
@@ -105,7 +105,7 @@ TEST_F(StepsTest, ANewRowBelongsToTheOperationAndSaveRefreshesTheList)
     inSteps(
         2,
         [&](TForm22& editor) {
-            StepsGrid& grid = *editor.DBGrid1;
+            StepsGrid& grid = *editor.stepsGrid;
             grid.setCurrentIndex(grid.model()->index(0, 0));
             QTest::keyClick(&grid, Qt::Key_Down);
             ASSERT_EQ(grid.model()->rowCount(), 2);
@@ -116,13 +116,13 @@ TEST_F(StepsTest, ANewRowBelongsToTheOperationAndSaveRefreshesTheList)
             EXPECT_EQ(grid.model()->rowCount(), 3);
             // What is typed but not yet handed over by the editor is saved too.
             type(editor, 1, 1, "2,5", Qt::Key_Return);
-            editor.Button1->click();
+            editor.saveButton->click();
             EXPECT_FALSE(editor.isVisible());
         },
         [&](TForm4& list) {
             EXPECT_EQ(forms().DataModule6->Oper.recNo(), 2);
-            EXPECT_EQ(columnTexts(*list.DBGrid1, 2), QStringList({"10,125", "2,5"}));
-            EXPECT_EQ(columnTexts(*list.DBGrid1, 4), QStringList({"3", "2"}));
+            EXPECT_EQ(columnTexts(*list.listGrid, 2), QStringList({"10,125", "2,5"}));
+            EXPECT_EQ(columnTexts(*list.listGrid, 4), QStringList({"3", "2"}));
         });
     EXPECT_EQ(steps(painted), "0/3/0 500/2.5/4");
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.norm"), "5");
@@ -131,14 +131,14 @@ TEST_F(StepsTest, ANewRowBelongsToTheOperationAndSaveRefreshesTheList)
 TEST_F(StepsTest, TheLastStepOfAnOperationIsNeverDeleted)
 {
     inSteps(2, [&](TForm22& editor) {
-        editor.Button2->click();
-        EXPECT_EQ(columnTexts(*editor.DBGrid1, 1), QStringList({"3,00"}));
+        editor.deleteButton->click();
+        EXPECT_EQ(columnTexts(*editor.stepsGrid, 1), QStringList({"3,00"}));
     });
     inSteps(1, [&](TForm22& editor) {
-        editor.Button2->click();
-        editor.Button2->click();
-        editor.Button2->click();
-        EXPECT_EQ(editor.DBGrid1->model()->rowCount(), 1);
+        editor.deleteButton->click();
+        editor.deleteButton->click();
+        editor.deleteButton->click();
+        EXPECT_EQ(editor.stepsGrid->model()->rowCount(), 1);
     });
     EXPECT_EQ(steps(painted), "0/3/0");
     EXPECT_EQ(steps(welded), "200/10.125/0");

@@ -29,10 +29,10 @@ inline void typeText(QWidget* widget, const QString& text)
 inline void expectPickingMode(const ReferenceList& list)
 {
     EXPECT_EQ(list.Tag, 1);
-    EXPECT_EQ(list.Button2->text(), "Выбрать");
-    EXPECT_TRUE(list.Button2->isDefault());
-    EXPECT_FALSE(list.Button1->isVisible());
-    EXPECT_FALSE(list.Button3->isVisible());
-    EXPECT_TRUE(list.Edit1->isVisible());
-    EXPECT_TRUE(list.Edit1->text().isEmpty());
+    EXPECT_EQ(list.changeButton->text(), "Выбрать");
+    EXPECT_TRUE(list.changeButton->isDefault());
+    EXPECT_FALSE(list.addButton->isVisible());
+    EXPECT_FALSE(list.deleteButton->isVisible());
+    EXPECT_TRUE(list.searchEdit->isVisible());
+    EXPECT_TRUE(list.searchEdit->text().isEmpty());
 }

@@ -50,12 +50,12 @@ TEST_F(WorkerTest, TheMenuOpensTheListToManageAndClosesTheWorkersAfter)
     inWorkerList([&](TForm5& list) {
         EXPECT_EQ(list.windowTitle(), "Список рабочих");
         EXPECT_EQ(list.Tag, 0);
-        EXPECT_EQ(list.Button2->text(), "Изменить");
-        EXPECT_FALSE(list.Button2->isDefault());
-        EXPECT_TRUE(list.Button1->isVisible());
-        EXPECT_TRUE(list.Button3->isVisible());
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"Иванов И.И.", "Петров П.П."}));
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 1), QStringList({"", "Цех 1"}));
+        EXPECT_EQ(list.changeButton->text(), "Изменить");
+        EXPECT_FALSE(list.changeButton->isDefault());
+        EXPECT_TRUE(list.addButton->isVisible());
+        EXPECT_TRUE(list.deleteButton->isVisible());
+        EXPECT_EQ(columnTexts(*list.listGrid, 0), QStringList({"Иванов И.И.", "Петров П.П."}));
+        EXPECT_EQ(columnTexts(*list.listGrid, 1), QStringList({"", "Цех 1"}));
     });
     EXPECT_EQ(host.shown, std::vector<QString>({"TForm1", "TForm5"}));
     EXPECT_FALSE(workers().active());
@@ -84,13 +84,13 @@ TEST_F(WorkerTest, AddingStoresTheNameAsTypedWithTheChosenDepartment)
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed.toStdString());
             workers().setRecNo(2);
-            inEditor(list.Button1, [&](TForm2& editor) {
+            inEditor(list.addButton, [&](TForm2& editor) {
                 EXPECT_EQ(editor.windowTitle(), "Заведение данных нового работника");
-                EXPECT_TRUE(editor.Edit1->text().isEmpty());
-                ASSERT_EQ(editor.LCB_department->count(), 2);
-                editor.Edit1->setText(c.typed);
-                editor.LCB_department->setCurrentIndex(c.department);
-                editor.Button1->click();
+                EXPECT_TRUE(editor.nameEdit->text().isEmpty());
+                ASSERT_EQ(editor.departmentBox->count(), 2);
+                editor.nameEdit->setText(c.typed);
+                editor.departmentBox->setCurrentIndex(c.department);
+                editor.saveButton->click();
                 EXPECT_FALSE(editor.isVisible());
             });
             EXPECT_EQ(database.scalar("select count(*) from accounts_dep.person where fio=" +
@@ -107,9 +107,9 @@ TEST_F(WorkerTest, AddingStoresTheNameAsTypedWithTheChosenDepartment)
 TEST_F(WorkerTest, ANameOfBlanksIsRefused)
 {
     inWorkerList([&](TForm5& list) {
-        inEditor(list.Button1, [&](TForm2& editor) {
-            editor.Edit1->setText("   ");
-            editor.Button1->click();
+        inEditor(list.addButton, [&](TForm2& editor) {
+            editor.nameEdit->setText("   ");
+            editor.saveButton->click();
             EXPECT_TRUE(editor.isVisible());
         });
     });
@@ -129,28 +129,28 @@ TEST_F(WorkerTest, ChangingOnlyTheNameKeepsTheStoredPosition)
     const int other = plant::addWorker("Волков В.В.", "Склад");
     inWorkerList([&](TForm5& list) {
         // The department chosen at an earlier showing does not carry over to a change.
-        inEditor(list.Button1, [&](TForm2& editor) { editor.LCB_department->setCurrentIndex(1); });
+        inEditor(list.addButton, [&](TForm2& editor) { editor.departmentBox->setCurrentIndex(1); });
         workers().setRecNo(1);
-        inEditor(list.Button2, [&](TForm2& editor) {
+        inEditor(list.changeButton, [&](TForm2& editor) {
             EXPECT_EQ(editor.windowTitle(), "Изменение данных работника");
-            EXPECT_EQ(editor.Edit1->text(), "Агеев А.А.");
-            EXPECT_EQ(editor.LCB_department->currentText(), "Цех №1");
-            editor.Edit1->setText("Яковлев А.А.");
-            editor.Button1->click();
+            EXPECT_EQ(editor.nameEdit->text(), "Агеев А.А.");
+            EXPECT_EQ(editor.departmentBox->currentText(), "Цех №1");
+            editor.nameEdit->setText("Яковлев А.А.");
+            editor.saveButton->click();
         });
         // Re-read in name order: the row number is kept, so another worker is current.
         EXPECT_EQ(workers().recNo(), 1);
         EXPECT_EQ(currentName(), "Быков Б.Б.");
-        inEditor(list.Button2, [&](TForm2& editor) {
-            EXPECT_EQ(editor.LCB_department->currentIndex(), -1);
-            editor.Edit1->setText("Быков Б.Б. (мл.)");
-            editor.Button1->click();
+        inEditor(list.changeButton, [&](TForm2& editor) {
+            EXPECT_EQ(editor.departmentBox->currentIndex(), -1);
+            editor.nameEdit->setText("Быков Б.Б. (мл.)");
+            editor.saveButton->click();
         });
         workers().setRecNo(2);
-        inEditor(list.Button2, [&](TForm2& editor) {
-            EXPECT_EQ(editor.Edit1->text(), "Волков В.В.");
-            editor.LCB_department->setCurrentIndex(0);
-            editor.Button1->click();
+        inEditor(list.changeButton, [&](TForm2& editor) {
+            EXPECT_EQ(editor.nameEdit->text(), "Волков В.В.");
+            editor.departmentBox->setCurrentIndex(0);
+            editor.saveButton->click();
         });
     });
     EXPECT_EQ(position(listed), "Цех №1");
@@ -169,10 +169,10 @@ TEST_F(WorkerTest, DeletingAsksFirstAndKeepsTheRowNumber)
     plant::addWorker("Волков В.В.");
     inWorkerList([&](TForm5& list) {
         workers().setRecNo(2);
-        list.Button3->click();
+        list.deleteButton->click();
         EXPECT_EQ(workers().recordCount(), 3);
         host.answer(ui::Yes);
-        list.Button3->click();
+        list.deleteButton->click();
         EXPECT_EQ(workers().recordCount(), 2);
         EXPECT_EQ(workers().recNo(), 2);
         EXPECT_EQ(currentName(), "Волков В.В.");
@@ -204,8 +204,8 @@ TEST_F(WorkerTest, SearchMatchesTheBeginningOfTheNameInAnyCase)
             {"", {"Иванов И.И.", "иванова А.А.", "O'Neil", "Петров П.П."}},
         };
         for (const auto& c : cases) {
-            list.Edit1->setText(c.typed);
-            QStringList shown = columnTexts(*list.DBGrid1, 0);
+            list.searchEdit->setText(c.typed);
+            QStringList shown = columnTexts(*list.listGrid, 0);
             shown.sort(Qt::CaseInsensitive);
             QStringList expected = c.shown;
             expected.sort(Qt::CaseInsensitive);
@@ -219,20 +219,20 @@ TEST_F(WorkerTest, TheSearchFieldMovesTheRowWithUpAndDownAndSwallowsCaretKeys)
     for (const char* name : {"Агеев А.А.", "Быков Б.Б.", "Волков В.В."})
         plant::addWorker(name);
     inWorkerList([&](TForm5& list) {
-        QTest::keyClick(list.Edit1, Qt::Key_Down);
-        QTest::keyClick(list.Edit1, Qt::Key_Down);
+        QTest::keyClick(list.searchEdit, Qt::Key_Down);
+        QTest::keyClick(list.searchEdit, Qt::Key_Down);
         EXPECT_EQ(currentName(), "Волков В.В.");
-        QTest::keyClick(list.Edit1, Qt::Key_Up);
+        QTest::keyClick(list.searchEdit, Qt::Key_Up);
         EXPECT_EQ(currentName(), "Быков Б.Б.");
-        EXPECT_TRUE(list.Edit1->text().isEmpty());
+        EXPECT_TRUE(list.searchEdit->text().isEmpty());
 
-        typeText(list.Edit1, "быв");
-        QTest::keyClick(list.Edit1, Qt::Key_Home);
-        QTest::keyClick(list.Edit1, Qt::Key_Delete);
-        EXPECT_EQ(list.Edit1->text(), "быв");
-        QTest::keyClick(list.Edit1, Qt::Key_Backspace);
-        EXPECT_EQ(list.Edit1->text(), "бы");
-        EXPECT_EQ(columnTexts(*list.DBGrid1, 0), QStringList({"Быков Б.Б."}));
+        typeText(list.searchEdit, "быв");
+        QTest::keyClick(list.searchEdit, Qt::Key_Home);
+        QTest::keyClick(list.searchEdit, Qt::Key_Delete);
+        EXPECT_EQ(list.searchEdit->text(), "быв");
+        QTest::keyClick(list.searchEdit, Qt::Key_Backspace);
+        EXPECT_EQ(list.searchEdit->text(), "бы");
+        EXPECT_EQ(columnTexts(*list.listGrid, 0), QStringList({"Быков Б.Б."}));
     });
 }
 
@@ -241,27 +241,27 @@ TEST_F(WorkerTest, APickHandsTheWorkerToTheRecordDialog)
     plant::addWorker("Агеев А.А.");
     const int picked = plant::addWorker("Быков Б.Б.   ");
     TForm5& list = *forms().Form5;
-    list.Edit1->setText("Агеев");
+    list.searchEdit->setText("Агеев");
     host.onShow<TForm5>([&](TForm5& l) {
         expectPickingMode(l);
         EXPECT_EQ(workers().recordCount(), 2);
-        QTest::keyClick(l.Edit1, Qt::Key_Down);
-        QTest::keyClick(l.Edit1, Qt::Key_Return);
+        QTest::keyClick(l.searchEdit, Qt::Key_Down);
+        QTest::keyClick(l.searchEdit, Qt::Key_Return);
     });
     list.showPicking();
     TForm11& dialog = *forms().Form11;
-    EXPECT_EQ(dialog.Edit1->text(), "Быков Б.Б.");
+    EXPECT_EQ(dialog.workerEdit->text(), "Быков Б.Б.");
     EXPECT_EQ(dialog.w_id, picked);
     EXPECT_FALSE(workers().active());
 
     // A search that matches nobody: the dialog keeps its worker.
     host.onShow<TForm5>([&](TForm5& l) {
-        l.Edit1->setText("Щ");
-        l.Button2->click();
+        l.searchEdit->setText("Щ");
+        l.changeButton->click();
         EXPECT_FALSE(l.isVisible());
     });
     list.showPicking();
-    EXPECT_EQ(dialog.Edit1->text(), "Быков Б.Б.");
+    EXPECT_EQ(dialog.workerEdit->text(), "Быков Б.Б.");
     EXPECT_EQ(dialog.w_id, picked);
     EXPECT_TRUE(host.messages.empty());
 }
@@ -276,24 +276,24 @@ TEST_F(WorkerTest, TheWheelMovesTheFocusedDropDownAndTheLookUpsAreReReadEachTime
         QApplication::sendEvent(over, &wheel);
     };
     inWorkerList([&](TForm5& list) {
-        inEditor(list.Button1, [&](TForm2& editor) {
-            QComboBox* box = editor.LCB_staffpos;
-            editor.Edit1->setFocus();
-            turn(editor.Edit1, -120);
+        inEditor(list.addButton, [&](TForm2& editor) {
+            QComboBox* box = editor.positionBox;
+            editor.nameEdit->setFocus();
+            turn(editor.nameEdit, -120);
             EXPECT_EQ(box->currentIndex(), -1);
             box->setFocus();
             const int steps[] = {-120, -120, -120, -120, 120};
             const int expected[] = {0, 1, 2, 2, 1};
             for (int i = 0; i < 5; ++i) {
-                turn(editor.Edit1, steps[i]);
+                turn(editor.nameEdit, steps[i]);
                 EXPECT_EQ(box->currentIndex(), expected[i]) << i;
             }
-            EXPECT_EQ(editor.LCB_roles->currentIndex(), -1);
+            EXPECT_EQ(editor.roleBox->currentIndex(), -1);
         });
         database.exec("insert into hrms_staffpos.staffpos (id, s_caption) values (4, 'Токарь')");
-        inEditor(list.Button1, [&](TForm2& editor) {
-            EXPECT_EQ(editor.LCB_staffpos->count(), 4);
-            EXPECT_EQ(editor.LCB_staffpos->currentText(), "Маляр");
+        inEditor(list.addButton, [&](TForm2& editor) {
+            EXPECT_EQ(editor.positionBox->count(), 4);
+            EXPECT_EQ(editor.positionBox->currentText(), "Маляр");
         });
     });
 }

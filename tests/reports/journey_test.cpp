@@ -47,44 +47,45 @@ TEST_F(JourneyTest, ARecordGoesFromTheDialogToTheReportsAndTheSpreadsheet)
     QList<Line> workerLines, productLines;
 
     logIn("1189", [&](TForm1& journal) {
-        journal.CheckBox1->setChecked(false); // a working day, whatever today is
+        journal.dayOffBox->setChecked(false); // a working day, whatever today is
         host.onShow<TForm11>([&](TForm11& dialog) {
-            host.onShow<TForm5>([](TForm5& list) { list.Button2->click(); });
-            dialog.Button3->click();
-            host.onShow<TForm4>([](TForm4& list) { list.Button2->click(); });
-            dialog.Button4->click();
-            dialog.Edit3->setText("10");
-            dialog.Edit6->setText("8");
-            dialog.Edit5->setText("7035");
-            dialog.Edit4->setText("2");
-            dialog.Button1->click();
+            host.onShow<TForm5>([](TForm5& list) { list.changeButton->click(); });
+            dialog.pickWorkerButton->click();
+            host.onShow<TForm4>([](TForm4& list) { list.changeButton->click(); });
+            dialog.pickOperationButton->click();
+            dialog.quantityEdit->setText("10");
+            dialog.hoursEdit->setText("8");
+            dialog.colourEdit->setText("7035");
+            dialog.rejectsEdit->setText("2");
+            dialog.saveButton->click();
         });
-        journal.Button1->click();
-        ASSERT_EQ(journal.DBGrid1->model()->rowCount(), 1);
+        journal.addButton->click();
+        ASSERT_EQ(journal.recordsGrid->model()->rowCount(), 1);
         EXPECT_EQ(database.scalar("select w_id || '/' || i_id || '/' || o_id || '/' || cena || '/' "
                                   "|| kol_vo || '/' || brak || '/' || color || '/' || time || '/' "
                                   "|| ok from accounts_dep.smena"),
                   QString("%1/%2/%3/2/10/2/7035/8/no").arg(worker).arg(product).arg(painting));
         EXPECT_EQ(database.scalar(cells), "8/0");
 
-        const QRect row = journal.DBGrid1->visualRect(journal.DBGrid1->model()->index(0, 0));
-        QTest::mouseDClick(journal.DBGrid1->viewport(), Qt::LeftButton, {}, row.center());
+        const QRect row =
+            journal.recordsGrid->visualRect(journal.recordsGrid->model()->index(0, 0));
+        QTest::mouseDClick(journal.recordsGrid->viewport(), Qt::LeftButton, {}, row.center());
         EXPECT_EQ(database.scalar("select ok from accounts_dep.smena"), "ok");
 
         plant::addRecord({worker, product, painting, otherDay, 1, 2, 4, 0, 6, 1});
-        host.onShow<TForm19>([](TForm19& timesheet) { timesheet.Button1->click(); });
+        host.onShow<TForm19>([](TForm19& timesheet) { timesheet.rebuildButton->click(); });
         journal.MenuTimesheet->trigger();
         EXPECT_EQ(database.scalar(cells), "8/6");
 
         host.onShow<TForm18>([&](TForm18& reports) {
-            reports.DateTimePicker1->setDate(monthStart);
-            reports.DateTimePicker2->setDate(monthStart.addMonths(1));
-            reports.Button1->click();
+            reports.fromDatePicker->setDate(monthStart);
+            reports.toDatePicker->setDate(monthStart.addMonths(1));
+            reports.workerReportButton->click();
             workerLines = printedLines(forms().Form16->Prepared);
-            reports.Button2->click();
+            reports.productReportButton->click();
             productLines = printedLines(forms().Form17->Prepared);
-            reports.Button5->click();
-            EXPECT_EQ(reports.Button5->text(), "Excel (2 из 2)");
+            reports.productExportButton->click();
+            EXPECT_EQ(reports.productExportButton->text(), "Excel (2 из 2)");
             ASSERT_EQ(excel.opened.size(), 1u);
             book.emplace(excel.opened.back());
         });

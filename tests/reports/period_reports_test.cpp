@@ -37,7 +37,7 @@ TEST_F(PeriodReportsTest, WorkerReportGroupsByWorkerAndProductWithColourSuffixes
 {
     addFebruary2021();
     choose(february, march);
-    const QList<Line> lines = print(window->Button1, *forms().Form16);
+    const QList<Line> lines = print(window->workerReportButton, *forms().Form16);
 
     ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines[0], Line{"   Отчет по рабочим за период с 01.02.2021 по 01.03.2021"});
@@ -64,7 +64,7 @@ TEST_F(PeriodReportsTest, ProductReportCountsBoxesFromTheNetQuantity)
 {
     addFebruary2021();
     choose(february, march);
-    const QList<Line> lines = print(window->Button2, *forms().Form17);
+    const QList<Line> lines = print(window->productReportButton, *forms().Form17);
 
     ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines[0], Line{"   Отчет по продукции за период с 01.02.2021 по 01.03.2021"});
@@ -97,7 +97,7 @@ TEST_F(PeriodReportsTest, DetailedWorkerReportShowsGrossQuantityRejectsAndTheBar
         bonusOfRal = query.fieldByName("s_prize").asFloat();
     });
     choose(february, march);
-    const QList<Line> lines = print(window->Button3, *forms().Form20);
+    const QList<Line> lines = print(window->detailedWorkerReportButton, *forms().Form20);
 
     EXPECT_DOUBLE_EQ(bonusOfRal, 10 * 5 * 1.5 / 100);
     ASSERT_EQ(lines.size(), 12);
@@ -121,7 +121,7 @@ TEST_F(PeriodReportsTest, DetailedProductReportCountsBoxesFromTheGrossQuantity)
 {
     addFebruary2021();
     choose(february, march);
-    const QList<Line> lines = print(window->Button4, *forms().Form21);
+    const QList<Line> lines = print(window->detailedProductReportButton, *forms().Form21);
 
     ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines[0],
@@ -154,22 +154,22 @@ TEST_F(PeriodReportsTest, APeriodEndingWhereItStartsPrintsNoDetailLines)
         QList<Line> lines;
     };
     const Case cases[] = {
-        {window->Button1,
+        {window->workerReportButton,
          forms().Form16,
          {{"   Отчет по рабочим" + dates}, {"Итого:", "0,00"}, {"1"}}},
-        {window->Button2,
+        {window->productReportButton,
          forms().Form17,
          {{"   Отчет по продукции" + dates},
           {"Коробки", "Количество"},
           {"Итого:", "0", "0"},
           {"1"}}},
-        {window->Button3,
+        {window->detailedWorkerReportButton,
          forms().Form20,
          {{"   Детальный отчет по рабочим" + dates},
           {"Брак", "Количество", "Сумма"},
           {"Итого:", "0", "0", "0,00"},
           {"1"}}},
-        {window->Button4,
+        {window->detailedProductReportButton,
          forms().Form21,
          {{"   Детальный отчет по продукции" + dates},
           {"Брак", "Коробки", "Кол-во", "Сумма"},
@@ -195,8 +195,8 @@ TEST_F(PeriodReportsTest, TheProductKindFiltersTheRowsAndTheGrandTotals)
     };
     for (const Case& c : cases) {
         choose(february, march, c.kind);
-        const QList<Line> workers = print(window->Button1, *forms().Form16);
-        const QList<Line> products = print(window->Button4, *forms().Form21);
+        const QList<Line> workers = print(window->workerReportButton, *forms().Form16);
+        const QList<Line> products = print(window->detailedProductReportButton, *forms().Form21);
         EXPECT_EQ(workers[workers.size() - 2], c.workerTotal) << c.kind;
         EXPECT_EQ(products[products.size() - 2], c.detailedProductTotal) << c.kind;
     }

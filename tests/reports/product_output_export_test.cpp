@@ -17,7 +17,7 @@ protected:
     xlsx_test::ReadWorkbook exportOutput()
     {
         const size_t before = excel.opened.size();
-        window->Button5->click();
+        window->productExportButton->click();
         EXPECT_FALSE(window->XLS_Rep.active());
         if (excel.opened.size() != before + 1)
             throw std::runtime_error("no workbook was opened");
@@ -46,7 +46,7 @@ TEST_F(ProductOutputExportTest, WritesOneLinePerProductKindAndColourWithBoxesAsN
     choose(february, march);
     const xlsx_test::ReadWorkbook book = exportOutput();
 
-    EXPECT_EQ(window->Button5->text(), "Excel (4 из 4)");
+    EXPECT_EQ(window->productExportButton->text(), "Excel (4 из 4)");
     ASSERT_EQ(book.rowCount(), 5);
     EXPECT_EQ(sheetRow(book, 1), headings);
     EXPECT_EQ(sheetRow(book, 2), (QStringList{"ЗГ-7", "Сварка", "Заготовки", "10", "5"}));
@@ -64,13 +64,13 @@ TEST_F(ProductOutputExportTest, TheKindChoiceAndThePeriodDecideWhatIsCounted)
     addFebruary2021();
     choose(february, march, 2);
     xlsx_test::ReadWorkbook blanks = exportOutput();
-    EXPECT_EQ(window->Button5->text(), "Excel (1 из 1)");
+    EXPECT_EQ(window->productExportButton->text(), "Excel (1 из 1)");
     ASSERT_EQ(blanks.rowCount(), 2);
     EXPECT_EQ(blanks.cellText(2, 3), "Заготовки");
 
     choose(march.addDays(1), march.addDays(1));
     const xlsx_test::ReadWorkbook empty = exportOutput();
-    EXPECT_EQ(window->Button5->text(), "Excel (0 из 0)");
+    EXPECT_EQ(window->productExportButton->text(), "Excel (0 из 0)");
     EXPECT_EQ(empty.rowCount(), 1);
     EXPECT_EQ(sheetRow(empty, 1), headings);
 }
@@ -85,7 +85,7 @@ TEST_F(ProductOutputExportTest, CaptionCountsEveryLineWritten)
     choose(february, march);
     const xlsx_test::ReadWorkbook book = exportOutput();
 
-    EXPECT_EQ(window->Button5->text(), "Excel (40 из 40)");
+    EXPECT_EQ(window->productExportButton->text(), "Excel (40 из 40)");
     EXPECT_EQ(book.rowCount(), 41);
     EXPECT_EQ(book.cellNumber(41, 4), 2.5);
 }
@@ -97,9 +97,9 @@ TEST_F(ProductOutputExportTest, NoWorkbookMeansNothingWrittenAndTheCaptionKept)
     exportOutput();
     excel.blockDocuments();
 
-    window->Button5->click();
+    window->productExportButton->click();
 
-    EXPECT_EQ(window->Button5->text(), "Excel (4 из 4)");
+    EXPECT_EQ(window->productExportButton->text(), "Excel (4 из 4)");
     EXPECT_FALSE(window->XLS_Rep.active());
     EXPECT_EQ(excel.opened.size(), 1u);
     EXPECT_EQ(host.texts(), std::vector<QString>{"Ошибка открытия файла Microsoft Excel."});

@@ -41,8 +41,8 @@ void ReportWindowTest::addFebruary2021()
 
 void ReportWindowTest::choose(const QDate& from, const QDate& to, int kind)
 {
-    window->DateTimePicker1->setDate(from);
-    window->DateTimePicker2->setDate(to);
+    window->fromDatePicker->setDate(from);
+    window->toDatePicker->setDate(to);
     window->RadioGroup1->setItemIndex(kind);
 }
 

@@ -47,18 +47,20 @@ TEST_F(ReportWindowTest, EachRoleOpensTheWindowOnThePreviousMonthWithItsSwitches
         host.onShow<TForm18>([&](TForm18& w) {
             shown = true;
             EXPECT_EQ(w.windowTitle(), "Отчеты");
-            EXPECT_EQ(w.DateTimePicker1->date(), expected.from);
-            EXPECT_EQ(w.DateTimePicker2->date(), expected.to);
-            EXPECT_EQ(w.Button1->isEnabled(), c.byWorker) << qPrintable(c.code);
-            EXPECT_EQ(w.Button2->isEnabled(), c.byProduct) << qPrintable(c.code);
-            EXPECT_EQ(w.Button3->isEnabled(), c.detailedByWorker) << qPrintable(c.code);
-            EXPECT_EQ(w.Button4->isEnabled(), c.detailedByProduct) << qPrintable(c.code);
-            EXPECT_EQ(w.Button5->isEnabled(), c.excel) << qPrintable(c.code);
+            EXPECT_EQ(w.fromDatePicker->date(), expected.from);
+            EXPECT_EQ(w.toDatePicker->date(), expected.to);
+            EXPECT_EQ(w.workerReportButton->isEnabled(), c.byWorker) << qPrintable(c.code);
+            EXPECT_EQ(w.productReportButton->isEnabled(), c.byProduct) << qPrintable(c.code);
+            EXPECT_EQ(w.detailedWorkerReportButton->isEnabled(), c.detailedByWorker)
+                << qPrintable(c.code);
+            EXPECT_EQ(w.detailedProductReportButton->isEnabled(), c.detailedByProduct)
+                << qPrintable(c.code);
+            EXPECT_EQ(w.productExportButton->isEnabled(), c.excel) << qPrintable(c.code);
             EXPECT_EQ(w.RadioGroup1->isEnabled(), c.kindGroup) << qPrintable(c.code);
             EXPECT_EQ(w.RadioGroup1->itemIndex(), c.kind) << qPrintable(c.code);
-            EXPECT_TRUE(w.Button6->isEnabled());
+            EXPECT_TRUE(w.exitButton->isEnabled());
             // The detailed product report, open to every role, prints the kind chosen.
-            w.Button4->click();
+            w.detailedProductReportButton->click();
             EXPECT_EQ(forms().Form21->i_Report.filtered(), c.kind != 0) << qPrintable(c.code);
             QTest::keyClick(&w, Qt::Key_Escape);
             EXPECT_FALSE(w.isVisible()) << "Esc closes the window";

@@ -29,6 +29,6 @@ void ProgramTest::logIn(const QString& code, std::function<void(TForm1&)> inJour
 {
     if (inJournal)
         host.onShow<TForm1>(inJournal);
-    forms().Form23->Edit1->setText(code);
-    forms().Form23->Button1->click();
+    forms().Form23->accessCodeEdit->setText(code);
+    forms().Form23->loginButton->click();
 }

@@ -19,12 +19,12 @@ protected:
     {
         QString caption;
         openTimesheet(month, [&](TForm19& w) {
-            w.Button2->click();
-            caption = w.Button2->text();
+            w.excelButton->click();
+            caption = w.excelButton->text();
             // Coming back to the window after another one puts the caption back.
             host.onShow<QPrintPreviewDialog>([](QPrintPreviewDialog&) {});
-            w.Button3->click();
-            EXPECT_EQ(w.Button2->text(), "Excel");
+            w.printButton->click();
+            EXPECT_EQ(w.excelButton->text(), "Excel");
             w.reject();
         });
         EXPECT_FALSE(forms().Form15->H_Tabel.active());
@@ -99,8 +99,8 @@ TEST_F(TimesheetExportTest, NoSpreadsheetNoExport)
     addTimesheetRow(plant::addWorker("Иванов И.И."), 1, 4, 2021, {{1, 8}});
 
     openTimesheet({2021, 4, 1}, [&](TForm19& w) {
-        w.Button2->click();
-        EXPECT_EQ(w.Button2->text(), "Excel");
+        w.excelButton->click();
+        EXPECT_EQ(w.excelButton->text(), "Excel");
         w.reject();
     });
 

@@ -11,7 +11,7 @@ void TimesheetTest::openFromJournal(TForm1& journal, const QDate& date,
                                     std::function<void(TForm19&)> script)
 {
     host.onShow<TForm19>(std::move(script));
-    journal.DateTimePicker1->setDate(date);
+    journal.datePicker->setDate(date);
     journal.MenuTimesheet->trigger();
 }
 

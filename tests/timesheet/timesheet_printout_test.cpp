@@ -72,7 +72,7 @@ protected:
         openTimesheet(month, [&](TForm19& w) {
             host.onShow<QPrintPreviewDialog>(
                 [&](QPrintPreviewDialog&) { pages = forms().Form15->Prepare(); });
-            w.Button3->click();
+            w.printButton->click();
             w.reject();
         });
         EXPECT_FALSE(forms().Form15->H_Tabel.active());

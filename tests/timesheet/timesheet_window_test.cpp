@@ -36,17 +36,17 @@ TEST_F(TimesheetWindowTest, JournalOpensTheMonthOfItsDateAndClosesTheGridsAfter)
 
     openTimesheet({2021, 5, 15}, [&](TForm19& w) {
         EXPECT_EQ(w.windowTitle(), "Табель по времени");
-        EXPECT_EQ(w.ComboBox1->currentText(), "Май");
-        EXPECT_EQ(w.ComboBox2->currentText(), "2021");
-        EXPECT_EQ(w.ComboBox2->itemText(0), "2007");
-        EXPECT_EQ(w.ComboBox2->itemText(w.ComboBox2->count() - 1),
+        EXPECT_EQ(w.monthBox->currentText(), "Май");
+        EXPECT_EQ(w.yearBox->currentText(), "2021");
+        EXPECT_EQ(w.yearBox->itemText(0), "2007");
+        EXPECT_EQ(w.yearBox->itemText(w.yearBox->count() - 1),
                   QString::number(QDate::currentDate().year() + 1));
-        EXPECT_EQ(w.PageControl1->tabText(0), "Смена №1");
+        EXPECT_EQ(w.shiftTabs->tabText(0), "Смена №1");
         // Shift 1 and 3 have a row in May; overtime shows in no grid.
-        EXPECT_EQ(w.DBGrid1->model()->rowCount(), 1);
-        EXPECT_EQ(w.DBGrid2->model()->rowCount(), 0);
-        EXPECT_EQ(w.DBGrid3->model()->rowCount(), 1);
-        const auto* model = w.DBGrid1->datasetModel();
+        EXPECT_EQ(w.shift1Grid->model()->rowCount(), 1);
+        EXPECT_EQ(w.shift2Grid->model()->rowCount(), 0);
+        EXPECT_EQ(w.shift3Grid->model()->rowCount(), 1);
+        const auto* model = w.shift1Grid->datasetModel();
         EXPECT_EQ(model->index(0, 0).data().toString(), "Сидоров С.С.");
         EXPECT_EQ(model->index(0, 3).data().toString(), "8");
         EXPECT_EQ(model->headerData(32, Qt::Horizontal, Qt::DisplayRole).toString(), "Итого");
@@ -54,17 +54,17 @@ TEST_F(TimesheetWindowTest, JournalOpensTheMonthOfItsDateAndClosesTheGridsAfter)
         EXPECT_FALSE(w.PB->isVisible());
 
         // Either list reloads all three grids.
-        w.ComboBox1->setCurrentText("Июнь");
-        EXPECT_EQ(w.DBGrid1->model()->rowCount(), 1);
-        EXPECT_EQ(w.DBGrid3->model()->rowCount(), 0);
-        w.ComboBox2->setCurrentText("2020");
-        EXPECT_EQ(w.DBGrid1->model()->rowCount(), 0);
+        w.monthBox->setCurrentText("Июнь");
+        EXPECT_EQ(w.shift1Grid->model()->rowCount(), 1);
+        EXPECT_EQ(w.shift3Grid->model()->rowCount(), 0);
+        w.yearBox->setCurrentText("2020");
+        EXPECT_EQ(w.shift1Grid->model()->rowCount(), 0);
 
         // "Обновить" re-reads with the same month.
-        w.ComboBox2->setCurrentText("2021");
+        w.yearBox->setCurrentText("2021");
         addTimesheetRow(plant::addWorker("Алексеев А.А."), 1, 6, 2021, {});
-        w.Button4->click();
-        EXPECT_EQ(w.DBGrid1->model()->rowCount(), 2);
+        w.refreshButton->click();
+        EXPECT_EQ(w.shift1Grid->model()->rowCount(), 2);
         QTest::keyClick(&w, Qt::Key_Escape);
     });
     EXPECT_EQ(host.shown.back(), "TForm19");
@@ -75,10 +75,10 @@ TEST_F(TimesheetWindowTest, JournalOpensTheMonthOfItsDateAndClosesTheGridsAfter)
 TEST_F(TimesheetWindowTest, AJournalYearOutsideTheListIsAddedInItsPlace)
 {
     openTimesheet({2006, 1, 10}, [&](TForm19& w) {
-        EXPECT_EQ(w.ComboBox1->currentText(), "Январь");
-        EXPECT_EQ(w.ComboBox2->currentText(), "2006");
-        EXPECT_EQ(w.ComboBox2->currentIndex(), 0);
-        EXPECT_EQ(w.ComboBox2->itemText(1), "2007");
+        EXPECT_EQ(w.monthBox->currentText(), "Январь");
+        EXPECT_EQ(w.yearBox->currentText(), "2006");
+        EXPECT_EQ(w.yearBox->currentIndex(), 0);
+        EXPECT_EQ(w.yearBox->itemText(1), "2007");
         w.reject();
     });
 }
@@ -145,7 +145,7 @@ TEST_F(TimesheetWindowTest, DayCellsArePaintedByTheirHoursAndColumn)
     addTimesheetRow(plant::addWorker("Иванов И.И."), 2, 2, 2024, hours);
 
     openTimesheet({2024, 2, 20}, [&](TForm19& w) {
-        const auto* model = w.DBGrid2->datasetModel();
+        const auto* model = w.shift2Grid->datasetModel();
         ASSERT_EQ(model->rowCount(), 1);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.day);
