@@ -3,6 +3,7 @@
 #include "app/data_module.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/transaction.h"
+#include "timesheet/timesheet_locks.h"
 
 #include <QDate>
 
@@ -12,55 +13,46 @@ namespace timesheet
 namespace
 {
 
-// The day totals gathered so far, one row per shift, worker and day with records.
-const QString dayTotals = QStringLiteral("tabel_day_totals");
-
-QString dayTotalsInsert(const QDate& date)
+QString dateLiteral(const QDate& date)
 {
-    return QStringLiteral("insert into ") + dayTotals +
-           QStringLiteral("(smena, w_id, day, tim) select smena, w_id, ") +
-           QString::number(date.day()) +
-           QStringLiteral(", coalesce(sum(time), 0) from accounts_dep.smena where data=to_date('") +
-           db::dateText(date) + QStringLiteral("', 'DD.MM.YYYY') group by smena, w_id");
+    return QStringLiteral("to_date('") + db::dateText(date) + QStringLiteral("', 'DD.MM.YYYY')");
 }
 
-QString monthRowsInsert(const QString& month, const QString& year)
+// One statement for the whole month: each worker's shift and day added up
+// first, then spread over the day columns of one row per worker and shift.
+QString monthRowsInsert(const QDate& first)
 {
     QString days;
-    QString sums;
+    QString cells;
     for (int day = 1; day <= 31; ++day) {
         days += QStringLiteral(", d%1").arg(day);
-        sums += QStringLiteral(", coalesce(sum(tim) filter (where day=%1), 0)").arg(day);
+        cells += QStringLiteral(", coalesce(sum(tim) filter (where day=%1), 0)").arg(day);
     }
     return QStringLiteral("insert into accounts_dep.h_tabel(smena, w_id, month, year") + days +
-           QStringLiteral(") select smena, w_id, ") + month + QStringLiteral(", ") + year + sums +
-           QStringLiteral(" from ") + dayTotals + QStringLiteral(" group by smena, w_id");
+           QStringLiteral(") select smena, w_id, ") + QString::number(first.month()) +
+           QStringLiteral(", ") + QString::number(first.year()) + cells +
+           QStringLiteral(" from (select smena, w_id, extract(day from data)::integer as day, "
+                          "coalesce(sum(time), 0) as tim from accounts_dep.smena where data>=") +
+           dateLiteral(first) + QStringLiteral(" and data<") + dateLiteral(first.addMonths(1)) +
+           QStringLiteral(" group by smena, w_id, data) as day_totals group by smena, w_id");
 }
 
 } // namespace
 
 void rebuildMonth(TDataModule6& dataModule, int month, int year,
-                  const std::function<void(int day)>& dayDone)
+                  const std::function<void(int daysGathered)>& daysGathered)
 {
-    const QString m = QString::number(month);
-    const QString y = QString::number(year);
+    const QDate first(year, month, 1);
     db::Connection& connection = dataModule.ADO_DB;
 
     db::Transaction transaction(connection);
-    connection.execute(
-        QStringLiteral("lock table accounts_dep.h_tabel in share row exclusive mode"));
+    lockMonthForRebuild(connection, year, month);
     dataModule.DelSmena.setSql({QStringLiteral("delete from accounts_dep.h_tabel where month=") +
-                                m + QStringLiteral(" and year=") + y});
+                                QString::number(month) + QStringLiteral(" and year=") +
+                                QString::number(year)});
     dataModule.DelSmena.execute();
-    connection.execute(QStringLiteral("create temporary table ") + dayTotals +
-                       QStringLiteral(" (smena integer, w_id integer, day integer, tim integer) "
-                                      "on commit drop"));
-    const QDate first(year, month, 1);
-    for (int day = 1; day <= first.daysInMonth(); ++day) {
-        connection.execute(dayTotalsInsert(first.addDays(day - 1)));
-        dayDone(day);
-    }
-    connection.execute(monthRowsInsert(m, y));
+    connection.execute(monthRowsInsert(first));
+    daysGathered(first.daysInMonth());
     transaction.commit();
 }
 

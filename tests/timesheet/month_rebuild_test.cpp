@@ -1,9 +1,11 @@
+#include "app/data_module.h"
 #include "journal/journal_window.h"
 #include "plant_fixture.h"
+#include "platform/db/transaction.h"
+#include "timesheet/timesheet_locks.h"
 #include "timesheet_fixture.h"
 
 #include <limits>
-#include <numeric>
 
 namespace
 {
@@ -39,17 +41,10 @@ protected:
             EXPECT_FALSE(w.PB->isHidden());
             positions.push_back(value);
         });
-        w.Button1->click();
+        w.rebuildButton->click();
         QObject::disconnect(spy);
         EXPECT_TRUE(w.PB->isHidden());
         EXPECT_EQ(w.PB->maximum(), QDate(w.selectedYear(), w.selectedMonth(), 1).daysInMonth());
-        return positions;
-    }
-
-    static std::vector<int> everyDay(int days)
-    {
-        std::vector<int> positions(days);
-        std::iota(positions.begin(), positions.end(), 1);
         return positions;
     }
 
@@ -75,9 +70,9 @@ TEST_F(MonthRebuildTest, EveryWorkerAndShiftGetsTheDaysTotalHours)
     addTimesheetRow(stale, 1, 3, 2021, {{1, 7}});
 
     openTimesheet({2021, 4, 1}, [&](TForm19& w) {
-        EXPECT_EQ(pressRebuild(w), everyDay(30));
-        EXPECT_EQ(w.DBGrid1->model()->rowCount(), 1);
-        EXPECT_EQ(w.DBGrid2->model()->rowCount(), 1);
+        EXPECT_EQ(pressRebuild(w), std::vector<int>({1, 30}));
+        EXPECT_EQ(w.shift1Grid->model()->rowCount(), 1);
+        EXPECT_EQ(w.shift2Grid->model()->rowCount(), 1);
     });
 
     const QString p = QString::number(petrov);
@@ -96,8 +91,8 @@ TEST_F(MonthRebuildTest, AMonthWithoutRecordsEndsWithoutRows)
     addRecord(worker, {2024, 3, 1}, 1, 8);
 
     openTimesheet({2024, 2, 1}, [&](TForm19& w) {
-        EXPECT_EQ(pressRebuild(w), everyDay(29)); // leap February: days 1 to 29
-        EXPECT_EQ(w.DBGrid1->model()->rowCount(), 0);
+        EXPECT_EQ(pressRebuild(w), std::vector<int>({1, 29})); // leap February: days 1 to 29
+        EXPECT_EQ(w.shift1Grid->model()->rowCount(), 0);
     });
 
     EXPECT_EQ(monthRows(2, 2024), "");
@@ -118,7 +113,7 @@ TEST_F(MonthRebuildTest, AFailurePartWayLeavesTheMonthAsItWas)
     const QString before = wholeTimesheet();
 
     openTimesheet({2021, 4, 1}, [&](TForm19& w) {
-        EXPECT_EQ(pressRebuild(w), everyDay(14));
+        EXPECT_EQ(pressRebuild(w), std::vector<int>{1});
         EXPECT_EQ(wholeTimesheet(), before);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].caption, "Ошибка");
@@ -127,9 +122,33 @@ TEST_F(MonthRebuildTest, AFailurePartWayLeavesTheMonthAsItWas)
         // Nothing is left locked or half done: the next rebuild completes the month.
         database.exec("update accounts_dep.smena set time = 4 where w_id = " +
                       QString::number(orlov));
-        EXPECT_EQ(pressRebuild(w), everyDay(30));
+        EXPECT_EQ(pressRebuild(w), std::vector<int>{30}); // the bar stood at 1 already
     });
     EXPECT_EQ(monthRows(4, 2021), QString("%1/2:3=5; %2/1:15=8").arg(petrov).arg(orlov));
+}
+
+TEST_F(MonthRebuildTest, WaitsForARecordWriteInTheMonthAndLeavesOtherMonthsFree)
+{
+    const int petrov = plant::addWorker("Петров П.П.");
+    addRecord(petrov, {2021, 4, 3}, 2, 5);
+    addRecord(petrov, {2021, 5, 3}, 2, 6);
+    addTimesheetRow(petrov, 2, 4, 2021, {{3, 1}});
+
+    // Another workstation in the middle of saving a record of April.
+    db::Transaction saving(database.connection());
+    timesheet::lockCells(database.connection(), {{petrov, 2, 2021, 4}});
+    forms().DataModule6->ADO_DB.execute("set lock_timeout = 300");
+
+    openTimesheet({2021, 4, 1}, [&](TForm19& w) {
+        EXPECT_EQ(pressRebuild(w), std::vector<int>{1});
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].caption, "Ошибка");
+        EXPECT_EQ(monthRows(4, 2021), QString("%1/2:3=1").arg(petrov));
+
+        w.monthBox->setCurrentIndex(4); // May is not being written
+        EXPECT_EQ(pressRebuild(w), std::vector<int>{31});
+    });
+    EXPECT_EQ(monthRows(5, 2021), QString("%1/2:3=6").arg(petrov));
 }
 
 } // namespace
