@@ -9,6 +9,7 @@ namespace
 {
 
 using testing::band;
+using testing::texts;
 
 constexpr double pageFooterTop = 297 - 10 - 10; // A4 height, bottom margin, footer height
 
@@ -104,6 +105,57 @@ TEST_F(Pagination, BandThatDoesNotFitStartsANewPage)
     EXPECT_DOUBLE_EQ(second[0].rectMm.top(), 10);
     EXPECT_EQ(second[2].text, "r19");
     EXPECT_DOUBLE_EQ(second[2].rectMm.top(), 10 + 11);
+}
+
+// Counts the rows the layout has read.
+class CountingSource : public MemoryDataSource
+{
+public:
+    using MemoryDataSource::MemoryDataSource;
+
+    QVariant value(int row, const QString& field) const override
+    {
+        highestRow = std::max(highestRow, row);
+        return MemoryDataSource::value(row, field);
+    }
+
+    mutable int highestRow = -1;
+};
+
+TEST_F(Pagination, PagesComeOneByOneAndMatchTheWholeLayout)
+{
+    for (const QString pattern : {"Стр. %1", "Стр. %1 из %2"}) {
+        SCOPED_TRACE(pattern.toStdString());
+        definition_.pageFooter->items[0].text = pattern;
+        const PreparedReport whole = prepareReport(definition_, *source_);
+        QList<QVariantList> rows;
+        for (int index = 0; index < source_->rowCount(); ++index)
+            rows.append({source_->value(index, "fio"), source_->value(index, "id")});
+        const CountingSource counted({"fio", "id"}, rows);
+
+        ReportLayout layout(definition_, counted);
+        ASSERT_TRUE(layout.layOutPage());
+        if (pattern.contains("%2")) {
+            // A page shows the count only once the last page is laid out.
+            EXPECT_TRUE(layout.finished());
+        } else {
+            EXPECT_EQ(layout.report().pages.size(), 1);
+            // Opening Иванов's group reads up to Петров's first row, and no further.
+            EXPECT_EQ(counted.highestRow, 25);
+            EXPECT_FALSE(layout.finished());
+        }
+        layout.finish();
+        EXPECT_FALSE(layout.layOutPage());
+
+        ASSERT_EQ(layout.report().pages.size(), whole.pages.size());
+        for (int page = 0; page < whole.pages.size(); ++page) {
+            const QList<PlacedItem>& expected = whole.pages[page].items;
+            const QList<PlacedItem>& actual = layout.report().pages[page].items;
+            ASSERT_EQ(texts(layout.report().pages[page]), texts(whole.pages[page]));
+            for (int item = 0; item < expected.size(); ++item)
+                EXPECT_EQ(actual[item].rectMm, expected[item].rectMm);
+        }
+    }
 }
 
 } // namespace

@@ -28,4 +28,13 @@ inline QStringList texts(const Page& page)
     return result;
 }
 
+// The texts of every page.
+inline QList<QStringList> texts(const PreparedReport& report)
+{
+    QList<QStringList> result;
+    for (const Page& page : report.pages)
+        result.append(texts(page));
+    return result;
+}
+
 } // namespace report::testing
