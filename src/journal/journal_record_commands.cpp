@@ -3,14 +3,16 @@
 #include "app/access_roles.h"
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "app/operation_text.h"
 #include "journal/day_hours.h"
 #include "journal/journal_window.h"
 #include "journal/record_dialog.h"
-#include "journal/record_numbers.h"
+#include "platform/db/number_text.h"
 #include "platform/db/sql_text.h"
 #include "platform/ui/host.h"
 
-using namespace record_numbers;
+using db::numberText;
+using db::roundTo4;
 
 db::Dataset& TForm1::currentShiftQuery()
 {

@@ -2,8 +2,10 @@
 
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "app/operation_text.h"
 #include "journal/journal_window.h"
 #include "journal/record_numbers.h"
+#include "platform/db/number_text.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/form_fields.h"
 #include "platform/ui/guard.h"
@@ -16,6 +18,8 @@
 #include <QVBoxLayout>
 
 using namespace record_numbers;
+using db::numberText;
+using db::roundTo4;
 
 TForm11::TForm11(QWidget* parent) : QDialog(parent)
 {
@@ -102,7 +106,10 @@ bool TForm11::eventFilter(QObject* watched, QEvent* event)
 
 void TForm11::pickWorker()
 {
-    forms().Form5->showPicking();
+    forms().Form5->pick([this](const PickedWorker& worker) {
+        workerEdit->setText(worker.name);
+        w_id = worker.id;
+    });
 }
 
 void TForm11::pickOperation()
@@ -111,7 +118,17 @@ void TForm11::pickOperation()
     std::optional<int> start;
     if (Tag != 1)
         start = forms().Form1->ShiftQuery->fieldByName(QStringLiteral("o_id")).asInteger();
-    forms().Form4->showPicking(start);
+    const TForm1& journal = *forms().Form1;
+    const RecordPriceTerms terms{journal.dayOffBox->isChecked(), journal.CurrentSmena};
+    forms().Form4->pick(
+        terms,
+        [this](const PickedOperation& operation) {
+            i_id = operation.productId;
+            o_id = operation.id;
+            RecordPrice = operation.recordPrice;
+            operationEdit->setText(operation.text);
+        },
+        start);
     updateColourField();
     refreshPrices();
 }

@@ -2,14 +2,18 @@
 // insert or update, the journal's refresh and the time sheet cell.
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "app/operation_text.h"
 #include "journal/day_hours.h"
 #include "journal/journal_window.h"
 #include "journal/record_dialog.h"
 #include "journal/record_numbers.h"
+#include "platform/db/number_text.h"
 #include "platform/db/sql_text.h"
 #include "platform/ui/host.h"
 
 using namespace record_numbers;
+using db::roundTo4;
+using db::sqlNumberText;
 
 bool TForm11::fieldsComplete() const
 {

@@ -42,9 +42,15 @@ void TForm8::changeRow()
     ui::host().showModal(editor);
 }
 
+void TForm8::pick(PickAnswer<PickedKind> answer)
+{
+    answer_ = std::move(answer);
+    showPicking();
+}
+
 void TForm8::answerPick()
 {
-    TForm10& editor = *forms().Form10;
-    editor.kindEdit->setText(list().fieldByName(QStringLiteral("vid")).asString().trimmed());
-    editor.KindId = list().fieldByName(QStringLiteral("id")).asInteger();
+    if (answer_)
+        answer_({list().fieldByName(QStringLiteral("id")).asInteger(),
+                 list().fieldByName(QStringLiteral("vid")).asString().trimmed()});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/picks.h"
 #include "refdata/reference_list.h"
 
 // The list of kinds of operation; the operation editor picks its kind here.
@@ -10,8 +11,14 @@ class TForm8 : public ReferenceList
 public:
     TForm8();
 
+    // Shows the list for picking; the chosen kind goes to answer.
+    void pick(PickAnswer<PickedKind> answer);
+
 protected:
     void addRow() override;
     void changeRow() override;
     void answerPick() override;
+
+private:
+    PickAnswer<PickedKind> answer_;
 };

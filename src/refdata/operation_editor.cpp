@@ -39,12 +39,18 @@ TForm10::TForm10() : ReferenceEditor(QStringLiteral("Цена операции")
 
 void TForm10::pickProduct()
 {
-    forms().Form3->showPicking();
+    forms().Form3->pick([this](const PickedProduct& product) {
+        productEdit->setText(product.mark);
+        ProductId = product.id;
+    });
 }
 
 void TForm10::pickKind()
 {
-    forms().Form8->showPicking();
+    forms().Form8->pick([this](const PickedKind& kind) {
+        kindEdit->setText(kind.name);
+        KindId = kind.id;
+    });
 }
 
 QString TForm10::priceText() const

@@ -2,9 +2,7 @@
 
 #include "app/data_module.h"
 #include "app/forms.h"
-#include "journal/journal_window.h"
-#include "journal/record_dialog.h"
-#include "journal/record_numbers.h"
+#include "app/operation_text.h"
 #include "platform/ui/guard.h"
 #include "refdata/operation_editor.h"
 #include "refdata/record_price.h"
@@ -109,26 +107,34 @@ void TForm4::deleteRow()
     list().open();
 }
 
-// The operation's ids, its text and the record price go to the record dialog.
+void TForm4::pick(const RecordPriceTerms& terms, PickAnswer<PickedOperation> answer,
+                  std::optional<int> startId)
+{
+    terms_ = terms;
+    answer_ = std::move(answer);
+    showPicking(startId);
+}
+
+// The operation's ids, its text and its record price go to the caller.
 void TForm4::answerPick()
 {
-    TForm11& dialog = *forms().Form11;
-    const TForm1& journal = *forms().Form1;
+    if (!answer_)
+        return;
     const auto field = [this](const char* name) { return list().fieldByName(QLatin1String(name)); };
-    dialog.i_id = field("i_id").asInteger();
-    dialog.o_id = field("id").asInteger();
-    dialog.RecordPrice =
-        recordPrice(field("cena").asFloat(), journal.dayOffBox->isChecked(), journal.CurrentSmena);
+    PickedOperation picked;
+    picked.id = field("id").asInteger();
+    picked.productId = field("i_id").asInteger();
+    picked.recordPrice = recordPrice(field("cena").asFloat(), terms_.dayOff, terms_.shift);
 
     db::Dataset& control = forms().DataModule6->Control;
     control.close();
     control.setSql({QStringLiteral("select marka from accounts_dep.izdel where id=") +
-                    QString::number(dialog.i_id)});
+                    QString::number(picked.productId)});
     control.open();
     const QString marka = control.fieldByName(QStringLiteral("marka")).asString();
     control.close();
-    dialog.operationEdit->setText(
-        record_numbers::operationText(marka, field("vid").asString(), field("naimen").asInteger()));
+    picked.text = operationText(marka, field("vid").asString(), field("naimen").asInteger());
+    answer_(picked);
 }
 
 void TForm4::finishPicking()

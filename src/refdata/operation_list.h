@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/dataset.h"
+#include "refdata/picks.h"
 #include "refdata/reference_list.h"
 
 #include <QCheckBox>
@@ -14,6 +15,11 @@ class TForm4 : public ReferenceList
 
 public:
     TForm4();
+
+    // Shows the list for picking, starting on the operation startId when
+    // given; the chosen operation, priced under terms, goes to answer.
+    void pick(const RecordPriceTerms& terms, PickAnswer<PickedOperation> answer,
+              std::optional<int> startId = std::nullopt);
 
     void gridDoubleClicked() override;
     // The price list of every operation into a new spreadsheet.
@@ -31,4 +37,8 @@ protected:
     // "Выбрать" no longer default, the search field hidden, the filter off; the
     // query stays open, positioned on the pick.
     void finishPicking() override;
+
+private:
+    RecordPriceTerms terms_;
+    PickAnswer<PickedOperation> answer_;
 };

@@ -1,6 +1,6 @@
 // The operation list's price list: every operation with its price-list price,
 // written through the spreadsheet channel.
-#include "journal/record_numbers.h"
+#include "platform/db/number_text.h"
 #include "platform/ui/wait_cursor.h"
 #include "refdata/operation_list.h"
 #include "reports/excel_channel.h"
@@ -24,7 +24,7 @@ void TForm4::exportPriceList()
     for (XLS_Rep.first(); !XLS_Rep.eof(); XLS_Rep.next(), ++row) {
         reports::WriteExcelCell(1, 1, row, field("MARKA").asString());
         reports::WriteExcelCell(1, 2, row, field("VID").asString());
-        reports::WriteExcelCell(1, 3, row, record_numbers::numberText(field("cena").asFloat()));
+        reports::WriteExcelCell(1, 3, row, db::numberText(field("cena").asFloat()));
         reports::WriteExcelCell(1, 4, row,
                                 field("naimen").asInteger() == 0
                                     ? QStringLiteral("Готовая продукция")

@@ -2,7 +2,7 @@
 
 #include "app/data_module.h"
 #include "app/forms.h"
-#include "journal/record_numbers.h"
+#include "platform/db/number_text.h"
 #include "refdata/operation_editor.h"
 #include "refdata/product_editor.h"
 
@@ -48,15 +48,20 @@ void TForm3::changeRow()
     editor.setWindowTitle(QStringLiteral("Изменение данных изделия"));
     editor.Tag = 2;
     editor.markEdit->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
-    editor.rateEdit->setText(
-        record_numbers::numberText(list().fieldByName(QStringLiteral("massa")).asFloat()));
+    editor.rateEdit->setText(db::numberText(list().fieldByName(QStringLiteral("massa")).asFloat()));
     ui::host().showModal(editor);
     list().setRecNo(remembered);
 }
 
+void TForm3::pick(PickAnswer<PickedProduct> answer)
+{
+    answer_ = std::move(answer);
+    showPicking();
+}
+
 void TForm3::answerPick()
 {
-    TForm10& editor = *forms().Form10;
-    editor.productEdit->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
-    editor.ProductId = list().fieldByName(QStringLiteral("id")).asInteger();
+    if (answer_)
+        answer_({list().fieldByName(QStringLiteral("id")).asInteger(),
+                 list().fieldByName(QStringLiteral("marka")).asString().trimmed()});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/picks.h"
 #include "refdata/reference_list.h"
 
 // The product list: products by mark with their rate; the operation editor
@@ -11,8 +12,14 @@ class TForm3 : public ReferenceList
 public:
     TForm3();
 
+    // Shows the list for picking; the chosen product goes to answer.
+    void pick(PickAnswer<PickedProduct> answer);
+
 protected:
     void addRow() override;
     void changeRow() override;
     void answerPick() override;
+
+private:
+    PickAnswer<PickedProduct> answer_;
 };

@@ -43,10 +43,6 @@ public:
     // Management mode: the list's own add, change and delete; the query is
     // closed again when the list closes.
     void showManaging();
-    // Picking mode: the chosen row is handed to the caller's dialog. The list
-    // starts on the row with the given id, when there is one.
-    void showPicking(std::optional<int> startId = std::nullopt);
-
     // The search field takes the focus when it is visible.
     void FormActivate() override;
 
@@ -77,6 +73,10 @@ protected:
     virtual void changeRow() = 0;
     // Deletes the current row of the query and re-reads it.
     virtual void deleteRow();
+    // Picking mode: the list is shown modally and the chosen row handed to the
+    // caller through answerPick(). The list starts on the row with the given
+    // id, when there is one.
+    void showPicking(std::optional<int> startId = std::nullopt);
     // Hands the current row to the caller; only called when there is a row.
     virtual void answerPick() = 0;
     // Restores the list after a pick: "Выбрать" no longer default, the search

@@ -2,7 +2,6 @@
 
 #include "app/data_module.h"
 #include "app/forms.h"
-#include "journal/record_dialog.h"
 #include "refdata/worker_editor.h"
 
 namespace
@@ -65,11 +64,17 @@ void TForm5::deleteRow()
     reread(list(), remembered);
 }
 
+void TForm5::pick(PickAnswer<PickedWorker> answer)
+{
+    answer_ = std::move(answer);
+    showPicking();
+}
+
 void TForm5::answerPick()
 {
-    TForm11& dialog = *forms().Form11;
-    dialog.workerEdit->setText(list().fieldByName(QStringLiteral("fio")).asString().trimmed());
-    dialog.w_id = list().fieldByName(QStringLiteral("id")).asInteger();
+    if (answer_)
+        answer_({list().fieldByName(QStringLiteral("id")).asInteger(),
+                 list().fieldByName(QStringLiteral("fio")).asString().trimmed()});
 }
 
 // The search field stays; the caller restores nothing else.

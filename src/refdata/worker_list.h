@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/picks.h"
 #include "refdata/reference_list.h"
 
 // The worker list: the workers the program keeps, with search, add, change
@@ -11,10 +12,16 @@ class TForm5 : public ReferenceList
 public:
     TForm5();
 
+    // Shows the list for picking; the chosen worker goes to answer.
+    void pick(PickAnswer<PickedWorker> answer);
+
 protected:
     void addRow() override;
     void changeRow() override;
     void deleteRow() override;
     void answerPick() override;
     void finishPicking() override;
+
+private:
+    PickAnswer<PickedWorker> answer_;
 };

@@ -1,6 +1,6 @@
 // The report window's product output export: the period's net output per product, kind of
 // operation, product kind and colour, written into a new spreadsheet.
-#include "journal/record_numbers.h"
+#include "platform/db/number_text.h"
 #include "platform/ui/wait_cursor.h"
 #include "reports/excel_channel.h"
 #include "reports/report_frame.h"
@@ -21,7 +21,7 @@ QString operationText(const QString& vid, int colour)
 
 QString decimalText(const db::Field& field)
 {
-    return field.isNull() ? QString() : record_numbers::numberText(field.asFloat());
+    return field.isNull() ? QString() : db::numberText(field.asFloat());
 }
 
 QString wholeText(const db::Field& field)

@@ -1,8 +1,9 @@
 #include "app/data_module.h"
+#include "app/operation_text.h"
 #include "journal/journal_window.h"
 #include "journal/record_dialog.h"
-#include "journal/record_numbers.h"
 #include "plant_fixture.h"
+#include "platform/db/number_text.h"
 #include "program_fixture.h"
 
 #include <QTest>
@@ -74,7 +75,7 @@ protected:
 
 TEST(RecordNumbers, RoundingAndNumberText)
 {
-    using namespace record_numbers;
+    using namespace db;
     const struct {
         double value;
         const char* text;

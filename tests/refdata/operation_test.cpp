@@ -1,6 +1,5 @@
 #include "app/data_module.h"
 #include "journal/journal_window.h"
-#include "journal/record_dialog.h"
 #include "plant_fixture.h"
 #include "program_fixture.h"
 #include "refdata/kind_list.h"
@@ -39,11 +38,17 @@ protected:
         });
     }
 
-    // Picks in the record dialog's place: the list in picking mode, the script choosing.
-    void pick(std::function<void(TForm4&)> script, std::optional<int> start = std::nullopt)
+    // Picks in the record dialog's place: the list in picking mode, the script
+    // choosing; answers what the list handed back, if anything.
+    std::optional<PickedOperation> pick(std::function<void(TForm4&)> script,
+                                        std::optional<int> start = std::nullopt,
+                                        const RecordPriceTerms& terms = {})
     {
+        std::optional<PickedOperation> answer;
         host.onShow<TForm4>(script);
-        forms().Form4->showPicking(start);
+        forms().Form4->pick(
+            terms, [&](const PickedOperation& picked) { answer = picked; }, start);
+        return answer;
     }
 
     // The operation editor's own pickers choose a product and a kind by their search.
@@ -89,26 +94,22 @@ TEST_F(OperationTest, APickHandsOverTheLowestStepPriceWithTheDayOffAndShiftFacto
         {1, false, 10.5}, {2, false, 10.5}, {3, false, 12.6}, {4, false, 15.75},
         {1, true, 21},    {2, true, 21},    {3, true, 25.2},  {4, true, 31.5},
     };
-    TForm1& journal = *forms().Form1;
-    TForm11& dialog = *forms().Form11;
     for (const auto& c : cases) {
-        journal.CurrentSmena = c.shift;
-        journal.dayOffBox->setChecked(c.dayOff);
-        dialog.RecordPrice = 0;
-        pick([](TForm4& list) { list.changeButton->click(); });
-        EXPECT_DOUBLE_EQ(dialog.RecordPrice, c.price) << c.shift << " " << c.dayOff;
+        const auto picked = pick([](TForm4& list) { list.changeButton->click(); }, std::nullopt,
+                                 {c.dayOff, c.shift});
+        ASSERT_TRUE(picked);
+        EXPECT_DOUBLE_EQ(picked->recordPrice, c.price) << c.shift << " " << c.dayOff;
+        EXPECT_EQ(picked->id, welded);
+        EXPECT_EQ(picked->productId, bracket);
+        EXPECT_EQ(picked->text, "КР-100; Сварка; Готовая продукция");
     }
-    EXPECT_EQ(dialog.o_id, welded);
-    EXPECT_EQ(dialog.i_id, bracket);
-    EXPECT_EQ(dialog.operationEdit->text(), "КР-100; Сварка; Готовая продукция");
 }
 
 TEST_F(OperationTest, PickingStartsOnTheRecordsOperationAndRestoresTheListAfter)
 {
     TForm4& list = *forms().Form4;
-    TForm11& dialog = *forms().Form11;
     list.searchEdit->setText("ПР");
-    pick(
+    const auto picked = pick(
         [&](TForm4& l) {
             expectPickingMode(l);
             EXPECT_EQ(oper().recordCount(), 2);
@@ -118,7 +119,8 @@ TEST_F(OperationTest, PickingStartsOnTheRecordsOperationAndRestoresTheListAfter)
             l.gridDoubleClicked();
         },
         painted);
-    EXPECT_EQ(dialog.o_id, welded);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->id, welded);
     EXPECT_FALSE(list.changeButton->isDefault());
     EXPECT_FALSE(list.searchEdit->isVisibleTo(&list));
     // The query stays open on the pick, unfiltered, for the dialog's base price.
@@ -126,16 +128,11 @@ TEST_F(OperationTest, PickingStartsOnTheRecordsOperationAndRestoresTheListAfter)
     EXPECT_FALSE(oper().filtered());
     EXPECT_EQ(oper().fieldByName("id").asInteger(), welded);
 
-    // A search that matches nothing leaves the dialog's operation and price as they were.
-    dialog.RecordPrice = 7;
-    pick([](TForm4& l) {
+    // A search that matches nothing answers nothing.
+    EXPECT_FALSE(pick([](TForm4& l) {
         l.searchEdit->setText("Щ");
         QTest::keyClick(l.searchEdit, Qt::Key_Return);
-    });
-    EXPECT_EQ(dialog.o_id, welded);
-    EXPECT_EQ(dialog.i_id, bracket);
-    EXPECT_EQ(dialog.RecordPrice, 7);
-    EXPECT_EQ(dialog.operationEdit->text(), "КР-100; Сварка; Готовая продукция");
+    }));
 }
 
 TEST_F(OperationTest, TheMenuListsOperationsWithStepsAndSearchesByMark)

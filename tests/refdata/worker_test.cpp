@@ -1,6 +1,5 @@
 #include "app/data_module.h"
 #include "journal/journal_window.h"
-#include "journal/record_dialog.h"
 #include "plant_fixture.h"
 #include "platform/db/sql_text.h"
 #include "program_fixture.h"
@@ -248,21 +247,23 @@ TEST_F(WorkerTest, APickHandsTheWorkerToTheRecordDialog)
         QTest::keyClick(l.searchEdit, Qt::Key_Down);
         QTest::keyClick(l.searchEdit, Qt::Key_Return);
     });
-    list.showPicking();
-    TForm11& dialog = *forms().Form11;
-    EXPECT_EQ(dialog.workerEdit->text(), "Быков Б.Б.");
-    EXPECT_EQ(dialog.w_id, picked);
+    std::optional<PickedWorker> answer;
+    const auto pick = [&] { list.pick([&](const PickedWorker& worker) { answer = worker; }); };
+    pick();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->name, "Быков Б.Б.");
+    EXPECT_EQ(answer->id, picked);
     EXPECT_FALSE(workers().active());
 
-    // A search that matches nobody: the dialog keeps its worker.
+    // A search that matches nobody answers nothing.
     host.onShow<TForm5>([&](TForm5& l) {
         l.searchEdit->setText("Щ");
         l.changeButton->click();
         EXPECT_FALSE(l.isVisible());
     });
-    list.showPicking();
-    EXPECT_EQ(dialog.workerEdit->text(), "Быков Б.Б.");
-    EXPECT_EQ(dialog.w_id, picked);
+    answer.reset();
+    pick();
+    EXPECT_FALSE(answer);
     EXPECT_TRUE(host.messages.empty());
 }
 
