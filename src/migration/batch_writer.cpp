@@ -1,6 +1,6 @@
 #include "migration/batch_writer.h"
 
-#include "migration/row_block.h"
+#include "migration/block_queue.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/sql_text.h"
@@ -53,22 +53,21 @@ QString insertStatement(const db::Connection& connection, const ImportStep& step
 
 } // namespace
 
-BatchWriter::BatchWriter(const db::Connection& connection, const ImportStep& step, RowBlock& block)
-    : block_(block), statement_(connection), arrays_(step.columns.size()),
-      byteLengths_(step.columns.size())
+BatchWriter::BatchWriter(const db::Connection& connection, const ImportStep& step)
+    : statement_(connection), byteLengths_(step.columns.size())
 {
     statement_.prepare(insertStatement(connection, step));
 }
 
-void BatchWriter::write(int rows)
+void BatchWriter::write(const ColumnArrays& block)
 {
-    for (std::size_t c = 0; c < arrays_.size(); ++c) {
-        QString& array = arrays_[c];
-        array = block_.arrayLiteral(int(c), rows);
+    for (std::size_t c = 0; c < byteLengths_.size(); ++c) {
+        const QString& array = block.arrays[c];
         byteLengths_[c] = long(array.size() * sizeof(char16_t));
         statement_.check(SQLBindParameter(statement_.handle(), SQLUSMALLINT(c + 1), SQL_PARAM_INPUT,
                                           SQL_C_WCHAR, SQL_WVARCHAR, SQLULEN(array.size()), 0,
-                                          array.data(), byteLengths_[c], &byteLengths_[c]));
+                                          const_cast<QChar*>(array.constData()), byteLengths_[c],
+                                          &byteLengths_[c]));
     }
     statement_.execute();
 }

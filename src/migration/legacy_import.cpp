@@ -4,10 +4,10 @@
 #include "app/forms.h"
 #include "migration/batch_writer.h"
 #include "migration/import_steps.h"
-#include "migration/source_reader.h"
+#include "migration/input_hold.h"
+#include "migration/reading_thread.h"
 #include "platform/db/transaction.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace migration
@@ -22,6 +22,10 @@ const QString targetSource = QStringLiteral("DSN=Tabel_PgSQL;UID=sys");
 
 // The label shows the progress at least this often, in rows, and at the end.
 constexpr int progressInterval = 1000;
+// Blocks read ahead of the writing, at most.
+constexpr int blocksAhead = 8;
+// How long the writing waits for the reading before the windows are repainted.
+constexpr std::chrono::milliseconds repaintInterval{50};
 
 // The progress label is shown only while the import runs.
 class ShownWhileRunning
@@ -39,7 +43,7 @@ private:
 void showProgress(QLabel& label, const QString& table, int copied, int total)
 {
     label.setText(QStringLiteral("%1: %2 из %3 записей").arg(table).arg(copied).arg(total));
-    QCoreApplication::processEvents();
+    processEventsButInput();
 }
 
 } // namespace
@@ -51,6 +55,7 @@ void LegacyImport::run(QLabel& progressLabel)
     MSA.open(legacySource);
     PGSQL.open(targetSource);
     ShownWhileRunning shown(progressLabel);
+    const InputHold inputHeld;
     for (const ImportStep& step : importSteps())
         copy(step, progressLabel);
 }
@@ -59,24 +64,32 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
 {
     const db::Connection& source =
         step.readThrough == ReadThrough::SharedConnection ? forms().DataModule6->ADO_DB : MSA;
-    SourceReader reader(source, step, BatchWriter::rowsPerStatement);
+    // The source is read ahead in a thread of its own while this one writes.
+    BlockQueue queue(blocksAhead);
+    const ReadingThread reading(source.connectionString(), step, queue);
 
     db::Transaction transaction(PGSQL);
     PGSQL.execute(QStringLiteral("delete from ") + step.target + QStringLiteral(" where id>0"));
-    BatchWriter writer(PGSQL, step, reader.block());
+    BatchWriter writer(PGSQL, step);
     int copied = 0;
     int shown = 0;
-    while (const int rows = reader.fetch()) {
-        writer.write(rows);
-        copied += rows;
+    ColumnArrays block;
+    for (BlockQueue::Next next;
+         (next = queue.pop(block, repaintInterval)) != BlockQueue::Next::End;) {
+        if (next == BlockQueue::Next::NotYet) {
+            processEventsButInput();
+            continue;
+        }
+        writer.write(block);
+        copied += block.rows;
         // Shown now unless it can wait for the next block.
-        if (copied - shown + reader.block().capacity() > progressInterval) {
-            showProgress(progressLabel, step.source, copied, reader.rowCount());
+        if (copied - shown + ReadingThread::blockRows > progressInterval) {
+            showProgress(progressLabel, step.source, copied, queue.rowCount());
             shown = copied;
         }
     }
     if (copied != shown)
-        showProgress(progressLabel, step.source, copied, reader.rowCount());
+        showProgress(progressLabel, step.source, copied, queue.rowCount());
     if (step.keepsKeys())
         moveKeyGenerators(step);
     transaction.commit();

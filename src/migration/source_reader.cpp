@@ -21,21 +21,28 @@ static_assert(std::is_same_v<SQLUSMALLINT, unsigned short>, "row states are unsi
 constexpr int shortestText = 32;
 constexpr int longestText = 4000;
 
-int countRows(const db::Connection& connection, const QString& table)
+// The numbers of the one row a statement answers; a null reads as 0.
+std::vector<long long> singleRow(const db::Connection& connection, const QString& text, int columns)
 {
-    OdbcStatement count(connection);
-    count.execDirect(QStringLiteral("select count(*) from ") + table);
-    SQLBIGINT rows = 0;
-    SQLLEN length = 0;
-    count.check(SQLBindCol(count.handle(), 1, SQL_C_SBIGINT, &rows, 0, &length));
-    count.check(SQLFetch(count.handle()));
-    return int(rows);
+    OdbcStatement statement(connection);
+    statement.execDirect(text);
+    std::vector<SQLBIGINT> values(std::size_t(columns), 0);
+    std::vector<SQLLEN> lengths(std::size_t(columns), 0);
+    for (int c = 0; c < columns; ++c)
+        statement.check(SQLBindCol(statement.handle(), SQLUSMALLINT(c + 1), SQL_C_SBIGINT,
+                                   &values[c], 0, &lengths[c]));
+    statement.check(SQLFetch(statement.handle()));
+    std::vector<long long> row;
+    for (int c = 0; c < columns; ++c)
+        row.push_back(lengths[c] == SQL_NULL_DATA ? 0 : values[c]);
+    return row;
 }
 
 } // namespace
 
-SourceReader::SourceReader(const db::Connection& connection, const ImportStep& step, int blockRows)
-    : step_(step), statement_(connection), rowStatus_(blockRows)
+SourceReader::SourceReader(const db::Connection& connection, const ImportStep& step, int blockRows,
+                           int rangeRows)
+    : step_(step), statement_(connection), rangeRows_(rangeRows), rowStatus_(blockRows)
 {
     const SQLHSTMT h = statement_.handle();
     statement_.check(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE, SQL_BIND_BY_COLUMN, 0));
@@ -43,10 +50,23 @@ SourceReader::SourceReader(const db::Connection& connection, const ImportStep& s
     statement_.check(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &fetched_, 0));
     statement_.check(SQLSetStmtAttr(h, SQL_ATTR_ROW_STATUS_PTR, rowStatus_.data(), 0));
 
-    rowCount_ = countRows(connection, step.source);
-    statement_.execDirect(QStringLiteral("select * from ") + step.source +
-                          (step.keepsKeys() ? QStringLiteral(" order by id") : QString()));
+    if (step.keepsKeys()) {
+        const std::vector<long long> keys = singleRow(
+            connection, QStringLiteral("select count(*), min(id), max(id) from ") + step.source, 3);
+        rowCount_ = int(keys[0]);
+        if (rowCount_ > 0) {
+            nextKey_ = keys[1];
+            lastKey_ = keys[2];
+            rangeWidth_ = std::max(1LL, (lastKey_ - nextKey_ + 1) * rangeRows_ / rowCount_);
+        }
+    } else {
+        rowCount_ =
+            int(singleRow(connection, QStringLiteral("select count(*) from ") + step.source, 1)[0]);
+    }
 
+    // The columns, from a statement that answers none of the rows.
+    statement_.execDirect(QStringLiteral("select * from ") + step.source +
+                          QStringLiteral(" where 1=0"));
     const QVector<ResultColumn> result = statement_.describeResult();
     std::vector<RowBlock::Column> layout;
     std::vector<int> resultColumns;
@@ -62,21 +82,65 @@ SourceReader::SourceReader(const db::Connection& connection, const ImportStep& s
     block_ = std::make_unique<RowBlock>(std::move(layout), blockRows);
     for (std::size_t c = 0; c < resultColumns.size(); ++c)
         block_->bindForFetch(statement_, int(c), resultColumns[c]);
+
+    if (!step.keepsKeys()) {
+        statement_.execDirect(QStringLiteral("select * from ") + step.source);
+        open_ = true;
+    }
+}
+
+bool SourceReader::startNextRange()
+{
+    if (!step_.keepsKeys() || nextKey_ > lastKey_)
+        return false;
+    // After a range, the next one is widened or narrowed to the keys' density,
+    // at most twice as wide, so that a dense stretch after sparse ones stays small.
+    if (rangesRead_ > 0)
+        rangeWidth_ =
+            std::clamp(rangeRead_ > 0 ? rangeWidth_ * rangeRows_ / rangeRead_ : rangeWidth_ * 2,
+                       1LL, rangeWidth_ * 2);
+    ++rangesRead_;
+    const long long from = nextKey_;
+    nextKey_ = std::min(from + rangeWidth_, lastKey_ + 1);
+    statement_.execDirect(QStringLiteral("select * from %1 where id>=%2 and id<%3 order by id")
+                              .arg(step_.source)
+                              .arg(from)
+                              .arg(nextKey_));
+    rangeRead_ = 0;
+    open_ = true;
+    return true;
 }
 
 int SourceReader::fetch()
 {
-    const SQLRETURN rc = SQLFetch(statement_.handle());
-    if (rc == SQL_NO_DATA)
-        return 0;
-    statement_.check(rc);
-    const int rows = int(fetched_);
-    // A value the driver could not convert fails its row alone, not the fetch.
-    for (int row = 0; row < rows; ++row)
-        if (rowStatus_[row] == SQL_ROW_ERROR)
-            throwDriverError(SQL_HANDLE_STMT, statement_.handle(), step_.source);
-    block_->settle(rows, step_.source);
-    return rows;
+    while (open_ || startNextRange()) {
+        const SQLRETURN rc = SQLFetch(statement_.handle());
+        if (rc == SQL_NO_DATA) {
+            open_ = false;
+            continue;
+        }
+        statement_.check(rc);
+        const int rows = int(fetched_);
+        // A value the driver could not convert fails its row alone, not the fetch.
+        for (int row = 0; row < rows; ++row)
+            if (rowStatus_[row] == SQL_ROW_ERROR)
+                throwDriverError(SQL_HANDLE_STMT, statement_.handle(), step_.source);
+        block_->settle(rows, step_.source);
+        rangeRead_ += rows;
+        return rows;
+    }
+    return 0;
+}
+
+bool SourceReader::read(ColumnArrays& block)
+{
+    block.rows = fetch();
+    if (block.rows == 0)
+        return false;
+    block.arrays.resize(block_->columns().size());
+    for (std::size_t c = 0; c < block.arrays.size(); ++c)
+        block.arrays[c] = block_->arrayLiteral(int(c), block.rows);
+    return true;
 }
 
 } // namespace migration

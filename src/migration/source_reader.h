@@ -1,5 +1,6 @@
 #pragma once
 
+#include "migration/block_queue.h"
 #include "migration/import_steps.h"
 #include "migration/odbc_statement.h"
 #include "migration/row_block.h"
@@ -9,28 +10,41 @@
 namespace migration
 {
 
-// Reads a step's source table block by block: the whole table, in id order
-// when the step keeps the old keys, with the step's columns found by name
-// without regard to case.
+// Reads a step's source table block by block, with the step's columns found
+// by name without regard to case. A table whose keys are kept is read in id
+// order, one key range after another, so that no driver ever holds more than
+// a range of rows however large the table is; a range spans about
+// `rangeRows` rows, its width following the density of the keys read so far.
 class SourceReader
 {
 public:
-    SourceReader(const db::Connection& connection, const ImportStep& step, int blockRows);
+    SourceReader(const db::Connection& connection, const ImportStep& step, int blockRows,
+                 int rangeRows);
 
     // The number of rows the table held when the reading began.
     int rowCount() const { return rowCount_; }
-    RowBlock& block() { return *block_; }
 
-    // Reads the next rows into the block; answers how many, 0 at the end.
-    int fetch();
+    // Reads the next rows as column arrays; answers false at the end.
+    bool read(ColumnArrays& block);
 
 private:
+    int fetch();
+    bool startNextRange();
+
     const ImportStep& step_;
     OdbcStatement statement_;
+    const long long rangeRows_;
     int rowCount_ = 0;
     std::unique_ptr<RowBlock> block_;
     unsigned long fetched_ = 0;
     std::vector<unsigned short> rowStatus_;
+
+    bool open_ = false;        // a statement is delivering rows
+    long long nextKey_ = 0;    // the first key of the next range
+    long long lastKey_ = -1;   // the largest key of the table
+    long long rangeWidth_ = 1; // in keys
+    long long rangeRead_ = 0;  // rows of the range in progress
+    int rangesRead_ = 0;
 };
 
 } // namespace migration

@@ -3,6 +3,9 @@
 #include "platform/db/sql_text.h"
 #include "program_fixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <map>
@@ -35,7 +38,7 @@ protected:
                 QObject::connect(&watcher, &QTimer::timeout, [&] { whileRunning(journal); });
                 watcher.start();
             }
-            journal.MenuImport->trigger();
+            journal.importAction->trigger();
             EXPECT_TRUE(journal.importProgressLabel->isHidden());
         });
     }
@@ -249,6 +252,51 @@ TEST_F(ImportTest, LabelShowsEachTablesProgressWhileTheImportRuns)
     EXPECT_EQ(texts.filter("H_TABEL").last(), "H_TABEL: 2500 из 2500 записей");
     EXPECT_EQ(texts.filter("IZDEL").last(), "IZDEL: 1 из 1 записей");
     EXPECT_EQ(texts.last(), "smena: 3 из 3 записей");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ImportTest, KeysAndClicksWaitUntilTheImportEnds)
+{
+    LegacySource::instance().fill(R"(
+        with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000)
+        insert into H_TABEL (id, w_id, month, smena, year) select i, i, 1, 1, 2021 from n;
+    )");
+    bool posted = false;
+    int checksWhileRunning = 0;
+    logIn("1189", [&](TForm1& journal) {
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (journal.importProgressLabel->isHidden())
+                return;
+            if (!posted) {
+                // The user presses the space bar on the second shift's button.
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                    QCoreApplication::postEvent(journal.shift2Button,
+                                                new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier));
+                posted = true;
+                return;
+            }
+            EXPECT_FALSE(journal.shift2Button->isChecked());
+            ++checksWhileRunning;
+        });
+        watcher.start();
+        journal.importAction->trigger();
+        watcher.stop();
+        EXPECT_FALSE(journal.shift2Button->isChecked());
+
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(journal.shift2Button->isChecked());
+        EXPECT_EQ(journal.CurrentSmena, 2);
+    });
+    ASSERT_TRUE(host.messages.empty());
+    EXPECT_TRUE(posted);
+    EXPECT_GT(checksWhileRunning, 0);
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.h_tabel"), "3000");
 }
 
 } // namespace
