@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 // A query of the report window on the program's connection: its lines, with the period
 // parameters data1 ("с", inclusive) and data2 ("по", exclusive) declared.
 class PeriodQuery : public db::Dataset
@@ -27,6 +29,9 @@ public:
     // Lays the report out over the rows the open query shows (its filter applies) into
     // Prepared.
     void Prepare();
+    // Shows the report's preview over the parent as soon as its first page is laid out; the
+    // preview lays out the rest meanwhile, and Prepared holds every page once it has closed.
+    void Preview(QWidget* parent);
 
     // The text of the title label.
     QString Title;

@@ -2,7 +2,6 @@
 
 #include "app/data_module.h"
 #include "app/forms.h"
-#include "platform/report/preview_dialog.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/host.h"
 #include "reports/detailed_product_report.h"
@@ -144,7 +143,6 @@ void TForm18::showReport(PeriodReport& report, const QString& titlePrefix)
     openForPeriod(report.query());
     report.Title = titlePrefix + shortDate(fromDatePicker->date()) + QStringLiteral(" по ") +
                    shortDate(toDatePicker->date());
-    report.Prepare();
-    report::showPreview(report.Prepared, this);
+    report.Preview(this);
     report.query().close();
 }

@@ -2,6 +2,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <numeric>
 
 namespace report
 {
@@ -70,8 +71,10 @@ void paintPage(QPainter& painter, const Page& page, QSizeF unitsPerMm)
         paintItem(painter, item, unitsPerMm);
 }
 
-bool paintReport(QPagedPaintDevice& device, const PreparedReport& report)
+bool paintPages(QPagedPaintDevice& device, const PreparedReport& report, const QList<int>& pages)
 {
+    if (pages.isEmpty())
+        return true;
     device.setPageSize(QPageSize(report.page.paper));
     device.setPageOrientation(report.page.orientation);
     // Items are placed from the paper's corner; a printer that keeps margins of its own moves
@@ -84,12 +87,19 @@ bool paintReport(QPagedPaintDevice& device, const PreparedReport& report)
     const QPageLayout layout = device.pageLayout();
     painter.translate(-layout.paintRectPixels(device.logicalDpiX()).topLeft());
     const QSizeF unitsPerMm(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
-    for (int index = 0; index < report.pages.size(); ++index) {
+    for (int index = 0; index < pages.size(); ++index) {
         if (index > 0)
             device.newPage();
-        paintPage(painter, report.pages[index], unitsPerMm);
+        paintPage(painter, report.pages.at(pages[index]), unitsPerMm);
     }
     return painter.end();
+}
+
+bool paintReport(QPagedPaintDevice& device, const PreparedReport& report)
+{
+    QList<int> pages(report.pages.size());
+    std::iota(pages.begin(), pages.end(), 0);
+    return paintPages(device, report, pages);
 }
 
 } // namespace report

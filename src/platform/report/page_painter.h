@@ -12,9 +12,12 @@ namespace report
 // number of device units per millimetre.
 void paintPage(QPainter& painter, const Page& page, QSizeF unitsPerMm);
 
-// Paints every page of the report on a paged device (printer, PDF writer), one device page per
-// report page, after setting the device's paper and orientation to the report's.
+// Paints the chosen pages of the report (indexes into its pages, in the order given) on a paged
+// device (printer, PDF writer), one device page each, after setting the device's paper and
+// orientation to the report's. Nothing is painted for an empty choice.
 // Returns false when the device cannot be painted on.
+bool paintPages(QPagedPaintDevice& device, const PreparedReport& report, const QList<int>& pages);
+// Paints every page of the report.
 bool paintReport(QPagedPaintDevice& device, const PreparedReport& report);
 
 } // namespace report
