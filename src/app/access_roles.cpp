@@ -32,15 +32,15 @@ void applyRole(Role role, Forms& forms)
         off(journal.dayOffBox);
         off(journal.refreshButton);
         off(journal.recordsGrid);
-        off(journal.MenuReferences->menuAction());
-        off(journal.MenuTimesheet);
+        off(journal.referencesMenu->menuAction());
+        off(journal.timesheetAction);
         off(journal.datePicker);
         break;
     case Role::Foreman:
         off(journal.changeButton);
         off(journal.deleteButton);
-        off(journal.MenuReferences->menuAction());
-        off(journal.MenuTimesheet);
+        off(journal.referencesMenu->menuAction());
+        off(journal.timesheetAction);
         off(reports.detailedWorkerReportButton);
         off(reports.productReportButton);
         off(reports.workerReportButton);
@@ -54,8 +54,8 @@ void applyRole(Role role, Forms& forms)
         off(reports.productReportButton);
         off(reports.productExportButton);
         off(reports.workerReportButton);
-        off(journal.MenuReferences->menuAction());
-        off(journal.MenuTimesheet);
+        off(journal.referencesMenu->menuAction());
+        off(journal.timesheetAction);
         // The storekeeper prints finished goods only.
         reports.RadioGroup1->setItemIndex(1);
         off(reports.RadioGroup1);

@@ -25,9 +25,9 @@ TForm23::TForm23(QWidget* parent) : QDialog(parent)
     layout->addWidget(cancelButton);
     setFixedSize(330, 44);
 
-    Timer1.setInterval(5000);
-    Timer1.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, [] { ui::host().endProgram(); });
+    shutdownTimer.setInterval(5000);
+    shutdownTimer.setSingleShot(true);
+    connect(&shutdownTimer, &QTimer::timeout, this, [] { ui::host().endProgram(); });
     ui::connectGuarded(loginButton, &QPushButton::clicked, this, [this] { logIn(); });
     connect(cancelButton, &QPushButton::clicked, this, &TForm23::close);
 }

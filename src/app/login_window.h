@@ -25,7 +25,7 @@ public:
     QPushButton* loginButton;  // "Вход"
     QPushButton* cancelButton; // "Отмена"
     // Ends the program 5 s after the version check finds it too old.
-    QTimer Timer1;
+    QTimer shutdownTimer;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -63,9 +63,9 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent)
     setFixedSize(1281, 585);
 
     // The version check runs every 30 s for the whole run, also behind other windows.
-    VersionTimer.setInterval(30000);
-    ui::connectGuarded(&VersionTimer, &QTimer::timeout, this, [this] { CheckVersion(); });
-    VersionTimer.start();
+    versionTimer.setInterval(30000);
+    ui::connectGuarded(&versionTimer, &QTimer::timeout, this, [this] { CheckVersion(); });
+    versionTimer.start();
 }
 
 void TForm1::buildControls()
@@ -128,32 +128,32 @@ void TForm1::buildControls()
 void TForm1::buildMenu(QVBoxLayout* layout)
 {
     auto* bar = new QMenuBar(this);
-    MenuReferences = bar->addMenu(QStringLiteral("Справочники"));
-    MenuWorkers = MenuReferences->addAction(QStringLiteral("Рабочие"));
-    MenuProducts = MenuReferences->addAction(QStringLiteral("Изделия"));
-    MenuProducts->setEnabled(false);
-    MenuPrices = MenuReferences->addAction(QStringLiteral("Цены"));
-    MenuOperationKinds = MenuReferences->addAction(QStringLiteral("Операции"));
-    MenuOvertime = MenuReferences->addAction(QStringLiteral("Внеурочное"));
-    MenuTimesheet = bar->addAction(QStringLiteral("Табель по времени"));
-    MenuReports = bar->addMenu(QStringLiteral("Отчеты"));
-    MenuSummaryReports = MenuReports->addAction(QStringLiteral("Сводные отчеты"));
-    MenuExit = bar->addAction(QStringLiteral("Выход"));
-    MenuImport = bar->addAction(QStringLiteral("Импорт"));
-    MenuImport->setVisible(false);
-    connect(MenuExit, &QAction::triggered, this, &QDialog::reject);
-    ui::connectGuarded(MenuWorkers, &QAction::triggered, this,
+    referencesMenu = bar->addMenu(QStringLiteral("Справочники"));
+    workersAction = referencesMenu->addAction(QStringLiteral("Рабочие"));
+    productsAction = referencesMenu->addAction(QStringLiteral("Изделия"));
+    productsAction->setEnabled(false);
+    pricesAction = referencesMenu->addAction(QStringLiteral("Цены"));
+    operationKindsAction = referencesMenu->addAction(QStringLiteral("Операции"));
+    overtimeAction = referencesMenu->addAction(QStringLiteral("Внеурочное"));
+    timesheetAction = bar->addAction(QStringLiteral("Табель по времени"));
+    reportsMenu = bar->addMenu(QStringLiteral("Отчеты"));
+    summaryReportsAction = reportsMenu->addAction(QStringLiteral("Сводные отчеты"));
+    exitAction = bar->addAction(QStringLiteral("Выход"));
+    importAction = bar->addAction(QStringLiteral("Импорт"));
+    importAction->setVisible(false);
+    connect(exitAction, &QAction::triggered, this, &QDialog::reject);
+    ui::connectGuarded(workersAction, &QAction::triggered, this,
                        [] { forms().Form5->showManaging(); });
-    ui::connectGuarded(MenuPrices, &QAction::triggered, this,
+    ui::connectGuarded(pricesAction, &QAction::triggered, this,
                        [] { forms().Form4->showManaging(); });
-    ui::connectGuarded(MenuOperationKinds, &QAction::triggered, this,
+    ui::connectGuarded(operationKindsAction, &QAction::triggered, this,
                        [] { forms().Form8->showManaging(); });
-    ui::connectGuarded(MenuSummaryReports, &QAction::triggered, this,
+    ui::connectGuarded(summaryReportsAction, &QAction::triggered, this,
                        [] { forms().Form18->showForPeriod(previousMonth(QDate::currentDate())); });
-    ui::connectGuarded(MenuTimesheet, &QAction::triggered, this,
+    ui::connectGuarded(timesheetAction, &QAction::triggered, this,
                        [this] { forms().Form19->showForMonthOf(datePicker->date()); });
     auto* legacyImport = new migration::LegacyImport(this);
-    ui::connectGuarded(MenuImport, &QAction::triggered, this,
+    ui::connectGuarded(importAction, &QAction::triggered, this,
                        [this, legacyImport] { legacyImport->run(*importProgressLabel); });
     layout->setMenuBar(bar);
 }
@@ -245,7 +245,7 @@ void TForm1::chooseShift(int shift)
 
 void TForm1::CheckVersion()
 {
-    VersionCheck check(*forms().DataModule6, BuildDate, BuildTime, forms().Form23->Timer1);
+    VersionCheck check(*forms().DataModule6, BuildDate, BuildTime, forms().Form23->shutdownTimer);
     check.setStampSource(buildStampSource);
     check.run();
 }

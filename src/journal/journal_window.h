@@ -62,19 +62,19 @@ public:
     QPushButton* refreshButton; // "Обновить"
     QPushButton* exitButton;    // "Выход"
 
-    QMenu* MenuReferences;       // "Справочники"
-    QAction* MenuWorkers;        // "Рабочие"
-    QAction* MenuProducts;       // "Изделия"
-    QAction* MenuPrices;         // "Цены"
-    QAction* MenuOperationKinds; // "Операции"
-    QAction* MenuOvertime;       // "Внеурочное"
-    QAction* MenuTimesheet;      // "Табель по времени"
-    QMenu* MenuReports;          // "Отчеты"
-    QAction* MenuSummaryReports; // "Сводные отчеты"
-    QAction* MenuExit;           // "Выход"
-    QAction* MenuImport;         // "Импорт", never shown
+    QMenu* referencesMenu;         // "Справочники"
+    QAction* workersAction;        // "Рабочие"
+    QAction* productsAction;       // "Изделия"
+    QAction* pricesAction;         // "Цены"
+    QAction* operationKindsAction; // "Операции"
+    QAction* overtimeAction;       // "Внеурочное"
+    QAction* timesheetAction;      // "Табель по времени"
+    QMenu* reportsMenu;            // "Отчеты"
+    QAction* summaryReportsAction; // "Сводные отчеты"
+    QAction* exitAction;           // "Выход"
+    QAction* importAction;         // "Импорт", never shown
 
-    QTimer VersionTimer;
+    QTimer versionTimer;
 
     // The radio buttons in shift order 1 to 4.
     std::array<QRadioButton*, 4> shiftButtons() const;

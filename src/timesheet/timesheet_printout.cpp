@@ -116,7 +116,7 @@ report::ReportDefinition TForm15::definition() const
     printout.page.orientation = QPageLayout::Landscape;
     printout.page.marginsMm = {10, 10, 10, 10};
     report::Group heading;
-    heading.header = headingBand(QRLabel1);
+    heading.header = headingBand(periodHeading);
     heading.repeatHeaderOnEveryPage = true;
     printout.groups.append(heading);
     printout.detail = workerBand();

@@ -18,13 +18,13 @@ public:
     // Opens H_Tabel for the month.
     void openMonth(int month, int year);
 
-    // The pages over the rows of the open H_Tabel, headed with QRLabel1.
+    // The pages over the rows of the open H_Tabel, headed with periodHeading.
     report::PreparedReport Prepare() const;
 
     // The month's hours per worker name, all shifts summed: fio, sd1 … sd31.
     db::Dataset H_Tabel;
     // The heading label, e.g. "Март 2021 г.".
-    QString QRLabel1 = QStringLiteral("Данные за:");
+    QString periodHeading = QStringLiteral("Данные за:");
 
 private:
     report::ReportDefinition definition() const;

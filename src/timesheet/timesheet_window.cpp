@@ -39,9 +39,9 @@ void TForm19::buildControls()
     shift2Grid = new ui::DataGrid;
     shift3Grid = new ui::DataGrid;
     rebuildButton = new QPushButton(QStringLiteral("Перестроить"));
-    PB = new QProgressBar;
-    PB->setMinimum(1);
-    PB->hide();
+    rebuildProgress = new QProgressBar;
+    rebuildProgress->setMinimum(1);
+    rebuildProgress->hide();
     excelButton = new QPushButton(exportCaption);
     printButton = new QPushButton(QStringLiteral("Печать"));
     monthBox = new QComboBox;
@@ -65,7 +65,7 @@ void TForm19::buildControls()
     auto* commands = new QHBoxLayout(firstShiftCommands);
     commands->setContentsMargins(0, 0, 0, 0);
     commands->addWidget(rebuildButton);
-    commands->addWidget(PB, 1);
+    commands->addWidget(rebuildProgress, 1);
     commands->addStretch();
     commands->addWidget(excelButton);
     shiftTabs = new QTabWidget;
@@ -191,12 +191,12 @@ void TForm19::rebuildShownMonth()
     const int month = selectedMonth();
     const int year = selectedYear();
     closeGrids();
-    PB->show();
-    PB->setMaximum(QDate(year, month, 1).daysInMonth());
-    PB->setValue(1);
-    const auto hideProgress = qScopeGuard([this] { PB->hide(); });
+    rebuildProgress->show();
+    rebuildProgress->setMaximum(QDate(year, month, 1).daysInMonth());
+    rebuildProgress->setValue(1);
+    const auto hideProgress = qScopeGuard([this] { rebuildProgress->hide(); });
     timesheet::rebuildMonth(*forms().DataModule6, month, year,
-                            [this](int day) { PB->setValue(day); });
+                            [this](int day) { rebuildProgress->setValue(day); });
     openGrids();
 }
 
@@ -204,7 +204,7 @@ void TForm19::printTimesheet()
 {
     TForm15& printout = *forms().Form15;
     printout.openMonth(selectedMonth(), selectedYear());
-    printout.QRLabel1 = monthAndYear() + QStringLiteral(" г.");
+    printout.periodHeading = monthAndYear() + QStringLiteral(" г.");
     report::showPreview(printout.Prepare(), this);
     printout.H_Tabel.close();
 }

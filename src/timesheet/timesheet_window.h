@@ -36,7 +36,7 @@ public:
     ui::DataGrid* shift2Grid;
     ui::DataGrid* shift3Grid;
     QPushButton* rebuildButton; // "Перестроить"
-    QProgressBar* PB;
+    QProgressBar* rebuildProgress;
     QPushButton* excelButton;   // "Excel", "Excel (k из N)" while exporting
     QPushButton* printButton;   // "Печать"
     QComboBox* monthBox;        // month

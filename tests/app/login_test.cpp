@@ -43,9 +43,9 @@ TEST_F(LoginTest, EachCodeSwitchesOffWhatItsRoleMayNotUse)
             EXPECT_EQ(j.dayOffBox->isEnabled(), c.dayOff) << qPrintable(c.code);
             EXPECT_EQ(j.datePicker->isEnabled(), c.picker) << qPrintable(c.code);
             EXPECT_EQ(j.recordsGrid->isEnabled(), c.grid) << qPrintable(c.code);
-            EXPECT_EQ(j.MenuReferences->menuAction()->isEnabled(), c.references);
-            EXPECT_EQ(j.MenuTimesheet->isEnabled(), c.timesheet);
-            EXPECT_TRUE(j.MenuReports->menuAction()->isEnabled());
+            EXPECT_EQ(j.referencesMenu->menuAction()->isEnabled(), c.references);
+            EXPECT_EQ(j.timesheetAction->isEnabled(), c.timesheet);
+            EXPECT_TRUE(j.reportsMenu->menuAction()->isEnabled());
             EXPECT_EQ(database.connection().isOpen(), true);
         });
         EXPECT_TRUE(shown) << qPrintable(c.code);

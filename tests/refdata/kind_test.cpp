@@ -18,7 +18,7 @@ protected:
     {
         logIn("1189", [&](TForm1& journal) {
             host.onShow<TForm8>(script);
-            journal.MenuOperationKinds->trigger();
+            journal.operationKindsAction->trigger();
         });
     }
 

@@ -34,7 +34,7 @@ protected:
     {
         logIn("1189", [&](TForm1& journal) {
             host.onShow<TForm4>(script);
-            journal.MenuPrices->trigger();
+            journal.pricesAction->trigger();
         });
     }
 

@@ -21,7 +21,7 @@ protected:
     {
         logIn("1189", [&](TForm1& journal) {
             host.onShow<TForm5>(script);
-            journal.MenuWorkers->trigger();
+            journal.workersAction->trigger();
         });
     }
 

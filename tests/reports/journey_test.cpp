@@ -74,7 +74,7 @@ TEST_F(JourneyTest, ARecordGoesFromTheDialogToTheReportsAndTheSpreadsheet)
 
         plant::addRecord({worker, product, painting, otherDay, 1, 2, 4, 0, 6, 1});
         host.onShow<TForm19>([](TForm19& timesheet) { timesheet.rebuildButton->click(); });
-        journal.MenuTimesheet->trigger();
+        journal.timesheetAction->trigger();
         EXPECT_EQ(database.scalar(cells), "8/6");
 
         host.onShow<TForm18>([&](TForm18& reports) {
@@ -89,7 +89,7 @@ TEST_F(JourneyTest, ARecordGoesFromTheDialogToTheReportsAndTheSpreadsheet)
             ASSERT_EQ(excel.opened.size(), 1u);
             book.emplace(excel.opened.back());
         });
-        journal.MenuSummaryReports->trigger();
+        journal.summaryReportsAction->trigger();
     });
 
     EXPECT_TRUE(host.messages.empty());

@@ -65,7 +65,7 @@ TEST_F(ReportWindowTest, EachRoleOpensTheWindowOnThePreviousMonthWithItsSwitches
             QTest::keyClick(&w, Qt::Key_Escape);
             EXPECT_FALSE(w.isVisible()) << "Esc closes the window";
         });
-        logIn(c.code, [](TForm1& journal) { journal.MenuSummaryReports->trigger(); });
+        logIn(c.code, [](TForm1& journal) { journal.summaryReportsAction->trigger(); });
         EXPECT_TRUE(shown) << qPrintable(c.code);
         EXPECT_TRUE(host.messages.empty()) << qPrintable(c.code);
     }

@@ -12,7 +12,7 @@ void TimesheetTest::openFromJournal(TForm1& journal, const QDate& date,
 {
     host.onShow<TForm19>(std::move(script));
     journal.datePicker->setDate(date);
-    journal.MenuTimesheet->trigger();
+    journal.timesheetAction->trigger();
 }
 
 void TimesheetTest::addTimesheetRow(int workerId, int shift, int month, int year,

@@ -51,7 +51,7 @@ TEST_F(TimesheetWindowTest, JournalOpensTheMonthOfItsDateAndClosesTheGridsAfter)
         EXPECT_EQ(model->index(0, 3).data().toString(), "8");
         EXPECT_EQ(model->headerData(32, Qt::Horizontal, Qt::DisplayRole).toString(), "Итого");
         EXPECT_EQ(model->index(0, 32).data().toString(), "8");
-        EXPECT_FALSE(w.PB->isVisible());
+        EXPECT_FALSE(w.rebuildProgress->isVisible());
 
         // Either list reloads all three grids.
         w.monthBox->setCurrentText("Июнь");
