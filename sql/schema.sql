@@ -133,9 +133,10 @@ CREATE TABLE IF NOT EXISTS accounts_dep.h_tabel (
     d31 integer NOT NULL DEFAULT 0
 );
 -- The cell writes address one row by worker, shift, month and year; the
--- grids, the printout and the month rebuild select a whole month.
+-- grids select one shift of a month, the printout and the month rebuild a
+-- whole month.
 CREATE INDEX IF NOT EXISTS h_tabel_key_idx ON accounts_dep.h_tabel (w_id, smena, month, year);
-CREATE INDEX IF NOT EXISTS h_tabel_month_idx ON accounts_dep.h_tabel (year, month);
+CREATE INDEX IF NOT EXISTS h_tabel_month_shift_idx ON accounts_dep.h_tabel (year, month, smena);
 
 -- Version stamp of the newest build that ran here (d = yyyymmdd, t = seconds
 -- since midnight) and the decimal delimiter for numbers written as SQL text.
