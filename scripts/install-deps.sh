@@ -10,6 +10,7 @@ packages=(
   libxlsxwriter-dev libminizip-dev libgtest-dev libgmock-dev libbenchmark-dev
   postgresql postgresql-client
   xdg-utils fonts-dejavu-core qt6-translations-l10n poppler-utils
+  desktop-file-utils dpkg-dev file
 )
 
 missing=()
