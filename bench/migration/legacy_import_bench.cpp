@@ -2,14 +2,21 @@
 // 1,000,000 production records (the shared connection reads the records from
 // the same file), every step with its transaction, key generators and progress
 // label, against PostgreSQL's COPY of the same rows from CSV files, in the same
-// run and alternately. Target: the import moves rows at 30% or more of COPY's
-// rate, that is, it takes at most 1/0.3 times as long.
+// run and alternately. Targets: the import moves rows at 50% or more of COPY's
+// rate, that is, it takes at most 1/0.5 times as long, with a peak resident
+// memory under 200 MiB. Beside it, the rates of reading the source alone and
+// of writing alone, which bound what the import can reach.
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "command_line.h"
 #include "harness.h"
 #include "legacy_file.h"
+#include "migration/batch_writer.h"
+#include "migration/import_steps.h"
 #include "migration/legacy_import.h"
+#include "migration/reading_thread.h"
+#include "migration/source_reader.h"
+#include "platform/db/transaction.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,13 +32,15 @@
 namespace
 {
 
-constexpr double targetShare = 0.30;
+constexpr double targetShare = 0.50;
+constexpr double targetPeakMib = 200;
 const QString benchDatabase = QStringLiteral("shopbench_import");
 
 struct Settings {
     int timeSheetRows;
     int recordRows;
     int rounds;
+    int writeSampleRows = 200000;
 };
 
 Settings parseSettings()
@@ -91,6 +100,85 @@ double timed(const std::function<void()>& work)
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+const migration::ImportStep& stepOf(const QString& source)
+{
+    for (const migration::ImportStep& step : migration::importSteps())
+        if (step.source == source)
+            return step;
+    throw std::runtime_error("no import step reads " + source.toStdString());
+}
+
+// The steps the file fills: the time sheet and the production records.
+const QStringList filledSources{QStringLiteral("H_TABEL"), QStringLiteral("smena")};
+
+// Reads the filled tables through the import's reader and drops the rows.
+void readOnly(const QString& legacyDatabase)
+{
+    db::Connection source;
+    source.open(QStringLiteral("DRIVER=SQLite3;Database=") + legacyDatabase);
+    for (const QString& table : filledSources) {
+        migration::SourceReader reader(source, stepOf(table), migration::ReadingThread::blockRows,
+                                       migration::ReadingThread::rangeRows);
+        migration::ColumnArrays block;
+        while (reader.read(block)) {
+        }
+    }
+}
+
+// Rows read ahead into memory, then written alone: answers the writing's
+// milliseconds for that many rows of each table.
+struct WriteSample {
+    std::vector<migration::ColumnArrays> blocks;
+    int rows = 0;
+};
+
+WriteSample readSample(const QString& legacyDatabase, const QString& table, int rows)
+{
+    db::Connection source;
+    source.open(QStringLiteral("DRIVER=SQLite3;Database=") + legacyDatabase);
+    migration::SourceReader reader(source, stepOf(table), migration::ReadingThread::blockRows,
+                                   migration::ReadingThread::rangeRows);
+    WriteSample sample;
+    migration::ColumnArrays block;
+    while (sample.rows < rows && reader.read(block)) {
+        sample.rows += block.rows;
+        sample.blocks.push_back(std::move(block));
+    }
+    return sample;
+}
+
+double writeOnlyMs(db::Connection& target, const QString& table, const WriteSample& sample)
+{
+    const migration::ImportStep& step = stepOf(table);
+    const double ms = timed([&] {
+        db::Transaction transaction(target);
+        migration::BatchWriter writer(target, step);
+        for (const migration::ColumnArrays& block : sample.blocks)
+            writer.write(block);
+        transaction.commit();
+    });
+    target.execute(QStringLiteral("truncate ") + step.target);
+    return ms;
+}
+
+// The rates of reading alone and writing alone, each in rows a second.
+void measureParts(const QString& legacyDatabase, db::Connection& target, const Settings& settings)
+{
+    const int rows = settings.timeSheetRows + settings.recordRows;
+    const double readMs = timed([&] { readOnly(legacyDatabase); });
+    double writeMs = 0;
+    for (const QString& table : filledSources) {
+        const WriteSample sample = readSample(legacyDatabase, table, settings.writeSampleRows);
+        const int tableRows =
+            table == QLatin1String("smena") ? settings.recordRows : settings.timeSheetRows;
+        writeMs += writeOnlyMs(target, table, sample) / sample.rows * tableRows;
+    }
+    std::printf("  reading alone %.0f rows/s (%.0f ms), writing alone %.0f rows/s (%.0f ms, "
+                "from up to %d rows a table read ahead)\n",
+                rows / readMs * 1000, readMs, rows / writeMs * 1000, writeMs,
+                settings.writeSampleRows);
 }
 
 int run(const Settings& settings)
@@ -155,7 +243,11 @@ int run(const Settings& settings)
                 rows / comparison.subject.median() * 1000,
                 rows / comparison.baseline.median() * 1000, share * 100, targetShare * 100,
                 share >= targetShare ? "met" : "MISSED");
-    std::printf("  peak resident memory %.0f MiB\n", bench::peakResidentMib());
+    const double peak = bench::peakResidentMib();
+    std::printf("  peak resident memory %.0f MiB, target < %.0f MiB: %s\n", peak, targetPeakMib,
+                peak < targetPeakMib ? "met" : "MISSED");
+    // After the peak is taken: the writing sample is held in memory.
+    measureParts(legacy.database, target, settings);
     forms().DataModule6 = nullptr;
     return 0;
 }

@@ -22,7 +22,7 @@
 namespace
 {
 
-constexpr double targetRatio = 2;
+constexpr double targetRatio = 1.5;
 
 // The month with the most records.
 QDate busiestMonth(const db::Connection& connection)

@@ -1,9 +1,11 @@
 #include "harness.h"
 
 #include "app/connection_string.h"
+#include "platform/db/connection.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -97,10 +99,41 @@ double residentMib()
     return statusKib("VmRSS") / 1024;
 }
 
+namespace
+{
+
+QString databaseNamed(const char* variable, const char* fallback)
+{
+    const QString name = qEnvironmentVariable(variable);
+    return name.isEmpty() ? QString::fromLatin1(fallback) : name;
+}
+
+} // namespace
+
 QString plantDatabase()
 {
-    const QString name = qEnvironmentVariable("SHOP_BENCH_DB");
-    return name.isEmpty() ? QStringLiteral("shopbench_plant") : name;
+    return databaseNamed("SHOP_BENCH_DB", "shopbench_plant");
+}
+
+QString historyDatabase()
+{
+    return databaseNamed("SHOP_BENCH_HISTORY_DB", "shopbench_plant10");
+}
+
+QString wideDatabase()
+{
+    return databaseNamed("SHOP_BENCH_WIDE_DB", "shopbench_wide");
+}
+
+QString demoDatabase()
+{
+    return databaseNamed("SHOP_BENCH_DEMO_DB", "shopbench_demo");
+}
+
+QString recordCount(const db::Connection& connection)
+{
+    QSqlQuery query = connection.run(QStringLiteral("select count(*) from accounts_dep.smena"));
+    return query.next() ? query.value(0).toString() : QString();
 }
 
 QString connectionString(const QString& database)

@@ -4,6 +4,11 @@
 #include <QVector>
 #include <functional>
 
+namespace db
+{
+class Connection;
+}
+
 // A small timing harness for benchmarks that hold a subject against a
 // baseline in the same process and run.
 namespace bench
@@ -40,6 +45,17 @@ double residentMib();
 // The plant-size database the benchmarks read: $SHOP_BENCH_DB, by default
 // "shopbench_plant" (bench/plant-db.sh makes it).
 QString plantDatabase();
+
+// The database with ten times the plant's history: $SHOP_BENCH_HISTORY_DB, by default
+// "shopbench_plant10"; the plant of 3,000 workers and 20,000 operations:
+// $SHOP_BENCH_WIDE_DB, by default "shopbench_wide"; the demo plant of sql/demo.sql:
+// $SHOP_BENCH_DEMO_DB, by default "shopbench_demo". bench/run.sh makes them.
+QString historyDatabase();
+QString wideDatabase();
+QString demoDatabase();
+
+// The number of production records of the connection's database, as text.
+QString recordCount(const db::Connection& connection);
 
 // The program's connection string for a database on the local server.
 QString connectionString(const QString& database);

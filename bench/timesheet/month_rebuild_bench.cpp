@@ -1,7 +1,8 @@
 // The time sheet's month rebuild on the plant-size database: the window's rebuild (one
-// transaction, the month's hours gathered day by day) against one set-based INSERT … SELECT
-// that writes the same rows, on the same connection, in the same run. Both leave the month
-// exactly as the generator made it, which is checked before timing.
+// transaction under the month's lock, its statements set-based) against one set-based
+// INSERT … SELECT that writes the same rows, on the same connection, in the same run. Both leave
+// the month exactly as the generator made it, which is checked before timing (digests of the
+// rows without their keys). Target: at most 1.25 times the single statement.
 #include "app/data_module.h"
 #include "command_line.h"
 #include "harness.h"
@@ -18,7 +19,7 @@
 namespace
 {
 
-constexpr double targetRatio = 3;
+constexpr double targetRatio = 1.25;
 
 QString scalar(const db::Connection& connection, const QString& statement)
 {
