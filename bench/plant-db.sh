@@ -46,6 +46,10 @@ sys_psql() { psql -X -q -h 127.0.0.1 -p 5432 -U sys -v ON_ERROR_STOP=1 "$@"; }
 existing="$(sys_psql -d postgres -Atc "select coalesce(shobj_description(oid, 'pg_database'), '')
                                       from pg_database where datname = '$db'")"
 if [ "$force" = 0 ] && [ "$existing" = "$description" ]; then
+  # A database made by an older schema gets what the schema has gained since.
+  for script in "$root"/sql/upgrade/*.sql; do
+    [ -e "$script" ] && sys_psql -d "$db" -f "$script" >/dev/null
+  done
   echo "Database $db is there already ($description)"
   exit 0
 fi

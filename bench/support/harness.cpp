@@ -74,8 +74,8 @@ Comparison compare(int warmups, int rounds, const std::function<void()>& baselin
     return result;
 }
 
-void printComparison(const QString& baselineName, const QString& subjectName,
-                     const Comparison& comparison, double targetRatio)
+void printTimings(const QString& baselineName, const QString& subjectName,
+                  const Comparison& comparison)
 {
     auto print = [](const QString& name, const Timing& timing) {
         std::printf("  %-34s median %8.3f ms   min %8.3f   max %8.3f   (%lld rounds)\n",
@@ -84,9 +84,22 @@ void printComparison(const QString& baselineName, const QString& subjectName,
     };
     print(baselineName, comparison.baseline);
     print(subjectName, comparison.subject);
+}
+
+void printComparison(const QString& baselineName, const QString& subjectName,
+                     const Comparison& comparison, double targetRatio)
+{
+    printTimings(baselineName, subjectName, comparison);
     const double ratio = comparison.ratio();
     std::printf("  ratio (medians)                    %.3f   target <= %.2f: %s\n", ratio,
                 targetRatio, ratio <= targetRatio ? "met" : "MISSED");
+}
+
+void printMedianTarget(const QString& name, const Timing& timing, double targetMs)
+{
+    const double median = timing.median();
+    std::printf("  %-34s median %8.3f ms   target <= %.0f ms: %s\n", qPrintable(name), median,
+                targetMs, median <= targetMs ? "met" : "MISSED");
 }
 
 double peakResidentMib()

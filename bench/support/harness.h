@@ -33,9 +33,16 @@ struct Comparison {
 Comparison compare(int warmups, int rounds, const std::function<void()>& baseline,
                    const std::function<void()>& subject);
 
+// Prints the two timings.
+void printTimings(const QString& baselineName, const QString& subjectName,
+                  const Comparison& comparison);
+
 // Prints the two timings and their ratio against the target ratio.
 void printComparison(const QString& baselineName, const QString& subjectName,
                      const Comparison& comparison, double targetRatio);
+
+// Prints a timing's median against a target in milliseconds.
+void printMedianTarget(const QString& name, const Timing& timing, double targetMs);
 
 // Peak and present resident memory of this process, in MiB (VmHWM and VmRSS
 // of /proc/self/status).

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/host.h"
+
+#include <functional>
+
+class QDialog;
+
+namespace bench
+{
+
+// The host of a benchmark that drives the program's windows: a window is shown and painted as
+// the program would show it, a modal one is closed again at once (after `onModal`, when set),
+// and any message box fails the benchmark. Installed for its lifetime.
+class WindowHost : public ui::Host
+{
+public:
+    WindowHost();
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    ui::Button message(const QString& text, const QString& caption, ui::Icon icon,
+                       ui::Buttons buttons) override;
+    void endProgram() override {}
+
+    std::function<void(QDialog&)> onModal;
+
+protected:
+    int runModal(QDialog& window) override;
+    void showWindow(QWidget& window) override;
+};
+
+} // namespace bench
