@@ -4,9 +4,9 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "app/operation_text.h"
-#include "journal/day_hours.h"
 #include "journal/journal_window.h"
 #include "journal/record_dialog.h"
+#include "journal/record_store.h"
 #include "platform/db/number_text.h"
 #include "platform/db/sql_text.h"
 #include "platform/ui/host.h"
@@ -89,32 +89,22 @@ void TForm1::showBasePrice(int operationId)
     oper.setFiltered(false);
 }
 
+// The record and its time sheet cell (of the record's own worker, shift and day)
+// go together; the list is re-read whatever the answer.
 void TForm1::deleteRecord()
 {
-    const QDate date = datePicker->date();
     db::Dataset& query = currentShiftQuery();
     if (query.fieldByName(QStringLiteral("id")).asString().isEmpty())
         return;
     const bool yes = ui::confirmDeletion(QStringLiteral("Удалить позицию из списка?"));
-    TDataModule6& dm = *forms().DataModule6;
-    int worker = 0;
-    if (yes) {
-        worker = query.fieldByName(QStringLiteral("w_id")).asInteger();
-        dm.DelSmena.setSql({QStringLiteral("delete from accounts_dep.smena where id=") +
-                            query.fieldByName(QStringLiteral("id")).asString()});
-        dm.DelSmena.execute();
-    }
+    journal::WriteResult result = journal::WriteResult::Written;
+    if (yes)
+        result = journal::RecordStore(forms().DataModule6->ADO_DB)
+                     .remove(query.fieldByName(QStringLiteral("id")).asInteger());
     query.close();
     query.open();
-    if (!yes)
-        return;
-    const int hours = dayHours(dm, worker, CurrentSmena, date);
-    dm.H_Tabel_ins.setSql(
-        {QStringLiteral("update accounts_dep.h_tabel set d") + QString::number(date.day()) + "=" +
-         QString::number(hours) + " where w_id=" + QString::number(worker) + " and smena=" +
-         QString::number(CurrentSmena) + " and month=" + QString::number(date.month()) +
-         " and year=" + QString::number(date.year())});
-    dm.H_Tabel_ins.execute();
+    if (result == journal::WriteResult::Missing)
+        ui::showError(journal::recordGoneMessage());
 }
 
 void TForm1::toggleAcceptance()
@@ -127,11 +117,13 @@ void TForm1::toggleAcceptance()
         return;
     const QString mark = query.fieldByName(QStringLiteral("ok")).asString();
     const bool accepted = mark == QStringLiteral("да") || mark == QLatin1String("ok");
-    updtOK->setParam(QStringLiteral("ok"), accepted ? QStringLiteral("no") : QStringLiteral("ok"));
-    updtOK->setParam(QStringLiteral("id"), query.fieldByName(QStringLiteral("id")).asInteger());
-    updtOK->execute();
+    const journal::WriteResult result =
+        journal::RecordStore(forms().DataModule6->ADO_DB)
+            .setAccepted(query.fieldByName(QStringLiteral("id")).asInteger(), !accepted);
     const int remembered = query.recNo();
     query.close();
     query.open();
     query.setRecNo(remembered);
+    if (result == journal::WriteResult::Missing)
+        ui::showError(journal::recordGoneMessage());
 }

@@ -172,10 +172,6 @@ void TForm1::bindShiftQueries(TDataModule6& dataModule)
             [this, &query](int row, int column) { return okCellStyle(query, row, column); });
         shiftModels_[shift - 1] = model;
     }
-    updtOK = std::make_unique<db::Command>(dataModule.ADO_DB);
-    updtOK->setSql({QStringLiteral("update accounts_dep.smena set ok=:ok where id=:id")});
-    updtOK->declareParam(QStringLiteral("ok"), db::ParamType::Text);
-    updtOK->declareParam(QStringLiteral("id"), db::ParamType::Integer);
     shift1Button->setChecked(true);
 }
 

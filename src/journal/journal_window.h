@@ -85,9 +85,6 @@ public:
     void deleteRecord();     // "Удалить"
     void toggleAcceptance(); // acceptance toggle
 
-    // "update accounts_dep.smena set ok=:ok where id=:id"
-    std::unique_ptr<db::Command> updtOK;
-
     void loadChosenDate();
     void refreshRecords();
     void applyDayOff();

@@ -4,7 +4,7 @@
 #include "app/forms.h"
 #include "app/operation_text.h"
 #include "journal/journal_window.h"
-#include "journal/record_numbers.h"
+#include "journal/record_fields.h"
 #include "platform/db/number_text.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/form_fields.h"
@@ -17,17 +17,16 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-using namespace record_numbers;
 using db::numberText;
 using db::roundTo4;
 
 TForm11::TForm11(QWidget* parent) : QDialog(parent)
 {
     buildControls();
-    SmenaIU = std::make_unique<db::Command>(forms().DataModule6->ADO_DB);
-
-    for (QLineEdit* field : {quantityEdit, hoursEdit, colourEdit, rejectsEdit})
-        ui::acceptDigitsOnly(field);
+    ui::acceptDigitsOnly(quantityEdit, record_fields::quantityDigits);
+    ui::acceptDigitsOnly(rejectsEdit, record_fields::quantityDigits);
+    ui::acceptDigitsOnly(hoursEdit, record_fields::hoursDigits);
+    ui::acceptDigitsOnly(colourEdit, record_fields::colourDigits);
     workerEdit->installEventFilter(this);
     operationEdit->installEventFilter(this);
     ui::connectGuarded(saveButton, &QPushButton::clicked, this, [this] { saveRecord(); });
@@ -146,7 +145,7 @@ void TForm11::refreshPrices()
 {
     if (hoursEdit->text().isEmpty())
         hoursEdit->setText(QStringLiteral("0"));
-    toWholeNumber(hoursEdit->text());
+    record_fields::hours(hoursEdit->text());
     if (quantityEdit->text().isEmpty())
         quantityEdit->setText(QStringLiteral("0"));
     finalPriceEdit->setText(numberText(roundTo4(RecordPrice)));

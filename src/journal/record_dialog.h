@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/command.h"
+#include "journal/record_store.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/host.h"
@@ -48,9 +48,6 @@ public:
     QPushButton* saveButton;   // "Запись"
     QPushButton* cancelButton; // "Отмена"
 
-    // The dialog's own command for the insert or update of the record.
-    std::unique_ptr<db::Command> SmenaIU;
-
     void saveRecord();    // "Запись"
     void pickWorker();    // worker pick
     void pickOperation(); // operation pick
@@ -65,9 +62,10 @@ protected:
 private:
     void buildControls();
     bool fieldsComplete() const;
-    QString duplicateStatement(int shift, int colour) const;
-    QString writeStatement(int shift, int colour, const QString& priceText) const;
+    // The typed numbers checked against their bounds; throws naming the field.
+    journal::RecordValues typedValues() const;
+    // A record priced 0 is saved only when the user says so.
+    bool zeroPriceConfirmed() const;
     void refreshJournal(db::Dataset& shiftQuery);
-    void updateTimesheetCell(int shift);
     void clearFields();
 };

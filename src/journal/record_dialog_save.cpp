@@ -1,19 +1,15 @@
-// The save of the production record dialog: checks, the duplicate test, the
-// insert or update, the journal's refresh and the time sheet cell.
+// The save of the production record dialog: the field checks, then the record
+// store's one transaction (duplicate check, record, time sheet cells), then the
+// journal's refresh.
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "app/operation_text.h"
-#include "journal/day_hours.h"
 #include "journal/journal_window.h"
 #include "journal/record_dialog.h"
-#include "journal/record_numbers.h"
+#include "journal/record_fields.h"
+#include "journal/record_store.h"
 #include "platform/db/number_text.h"
-#include "platform/db/sql_text.h"
 #include "platform/ui/host.h"
-
-using namespace record_numbers;
-using db::roundTo4;
-using db::sqlNumberText;
 
 bool TForm11::fieldsComplete() const
 {
@@ -25,46 +21,29 @@ bool TForm11::fieldsComplete() const
            w_id != 0 && o_id != 0 && i_id != 0;
 }
 
-QString TForm11::duplicateStatement(int shift, int colour) const
+journal::RecordValues TForm11::typedValues() const
 {
-    QString sql = QStringLiteral("select count(id) as cnt from accounts_dep.SMENA where w_id=") +
-                  QString::number(w_id) + QStringLiteral(" and o_id=") + QString::number(o_id) +
-                  QStringLiteral(" and i_id=") + QString::number(i_id) +
-                  QStringLiteral(" and data=to_date('") + db::dateText(datePicker->date()) +
-                  QStringLiteral("', 'DD.MM.YYYY') and smena=") + QString::number(shift);
-    if (Tag != 1)
-        sql += QStringLiteral(" and id<>") +
-               forms().Form1->ShiftQuery->fieldByName(QStringLiteral("id")).asString();
-    return sql + QStringLiteral(" and color=") + QString::number(colour);
+    journal::RecordValues values;
+    values.workerId = w_id;
+    values.productId = i_id;
+    values.operationId = o_id;
+    values.unitPrice = RecordPrice;
+    values.quantity = record_fields::quantity(quantityEdit->text());
+    values.rejects = record_fields::rejects(rejectsEdit->text(), values.quantity);
+    values.hours = record_fields::hours(hoursEdit->text());
+    values.colour = record_fields::colour(colourEdit->text());
+    values.date = datePicker->date();
+    values.shift = forms().Form1->CurrentSmena;
+    return values;
 }
 
-QString TForm11::writeStatement(int shift, int colour, const QString& priceText) const
+bool TForm11::zeroPriceConfirmed() const
 {
-    const QString worker = QString::number(w_id);
-    const QString product = QString::number(i_id);
-    const QString operation = QString::number(o_id);
-    const QString quantity = quantityEdit->text().trimmed();
-    const QString rejects = rejectsEdit->text().trimmed();
-    const QString hours = hoursEdit->text().trimmed();
-    const QString date = db::dateText(datePicker->date());
-    const QString today = db::dateText(QDate::currentDate());
-    if (Tag == 1)
-        return QStringLiteral("insert into accounts_dep.SMENA(w_id, i_id, o_id, cena, kol_vo, "
-                              "brak, data, smena, color, time, vvod,ok, prize, id_doc, "
-                              "id_doc_item, f_gds_qty_use, id_gds_use, id_cons_use) values(") +
-               worker + ", " + product + ", " + operation + ", " + priceText + "," + quantity +
-               ", " + rejects + ", to_date('" + date + "', 'DD.MM.YYYY HH24:MI:SS'), " +
-               QString::number(shift) + ", " + QString::number(colour) + ", " + hours + ", '" +
-               today + "', '" + QStringLiteral("no") + "', 0, " + "0" + ", " + "0" + ", " + "0" +
-               ", " + "0" + ", " + "0" + ")";
-    return QStringLiteral("update accounts_dep.SMENA set w_id=") + worker + ", i_id=" + product +
-           ", o_id=" + operation + ", cena=" + priceText + ", kol_vo=" + quantity +
-           ", brak=" + rejects + ", data=to_date('" + date +
-           "', 'DD.MM.YYYY'), smena=" + QString::number(shift) +
-           ", color=" + QString::number(colour) + ", time=" + hours + ", vvod='" + today +
-           "', prize=0, id_doc=" + "0" + ", id_doc_item=" + "0" + ", f_gds_qty_use=" + "0" +
-           ", id_gds_use=" + "0" + ", id_cons_use=" + "0" +
-           " where id=" + forms().Form1->ShiftQuery->fieldByName(QStringLiteral("id")).asString();
+    if (db::roundTo4(RecordPrice) != 0)
+        return true;
+    return ui::host().message(QStringLiteral("Цена операции равна 0. Записать?"),
+                              QStringLiteral("Подтверждение"), ui::Icon::Question,
+                              ui::Yes | ui::No) == ui::Yes;
 }
 
 void TForm11::saveRecord()
@@ -73,29 +52,31 @@ void TForm11::saveRecord()
         ui::showError(QStringLiteral("Все поля должны быть заполнены!"));
         return;
     }
-    // Overlong numbers are refused here, before anything is written.
-    toWholeNumber(hoursEdit->text());
-    toWholeNumber(rejectsEdit->text(),
-                  std::numeric_limits<qint16>::max()); // rejects are a small integer
+    const journal::RecordValues values = typedValues();
+    if (!zeroPriceConfirmed())
+        return;
 
     TForm1& journal = *forms().Form1;
     TDataModule6& dm = *forms().DataModule6;
-    const QString priceText = sqlNumberText(roundTo4(RecordPrice));
-    const int shift = journal.CurrentSmena;
-    db::Dataset& shiftQuery = dm.smenaQuery(shift);
-    const QString colourText = colourEdit->text().trimmed();
-    const int colour = colourText.isEmpty() ? 0 : toWholeNumber(colourText);
-
-    if (dm.CheckCount(duplicateStatement(shift, colour),
-                      QStringLiteral("Позиция с такими параметрами уже заведена!")))
+    db::Dataset& shiftQuery = dm.smenaQuery(values.shift);
+    journal::RecordStore store(dm.ADO_DB);
+    const journal::WriteResult result =
+        Tag == 1 ? store.add(values)
+                 : store.change(journal.ShiftQuery->fieldByName(QStringLiteral("id")).asInteger(),
+                                values);
+    if (result == journal::WriteResult::Duplicate) {
+        ui::showError(QStringLiteral("Позиция с такими параметрами уже заведена!"));
         return;
-    SmenaIU->setSql({writeStatement(shift, colour, priceText)});
-    SmenaIU->execute();
+    }
+    if (result == journal::WriteResult::Missing) {
+        refreshJournal(shiftQuery);
+        ui::showError(journal::recordGoneMessage());
+        return;
+    }
 
     refreshJournal(shiftQuery);
     for (int sheet = 1; sheet <= 3; ++sheet)
         dm.hTabelQuery(sheet).close();
-    updateTimesheetCell(shift);
     clearFields();
     accept();
 }
@@ -108,37 +89,6 @@ void TForm11::refreshJournal(db::Dataset& shiftQuery)
     // Fewer rows than before leave the cursor on the last one.
     if (shiftQuery.recordCount() >= 1 && remembered >= 1)
         shiftQuery.setRecNo(remembered);
-}
-
-void TForm11::updateTimesheetCell(int shift)
-{
-    TDataModule6& dm = *forms().DataModule6;
-    const QDate date = datePicker->date();
-    const QString worker = QString::number(w_id);
-    const QString key = QStringLiteral(" and smena=") + QString::number(shift) +
-                        QStringLiteral(" and month=") + QString::number(date.month()) +
-                        QStringLiteral(" and year=") + QString::number(date.year());
-
-    dm.Control.close();
-    dm.Control.setSql(
-        {QStringLiteral("select count(w_id) as cnt from accounts_dep.h_tabel where w_id=") +
-         worker + key});
-    dm.Control.open();
-    const int rows = dm.Control.fieldByName(QStringLiteral("cnt")).asInteger();
-    dm.Control.close();
-
-    const int hours = dayHours(dm, w_id, shift, date);
-    const QString day = QString::number(date.day());
-    if (rows != 0)
-        dm.H_Tabel_ins.setSql({QStringLiteral("update accounts_dep.h_tabel set d") + day + "=" +
-                               QString::number(hours) + " where w_id=" + worker + key});
-    else
-        dm.H_Tabel_ins.setSql(
-            {QStringLiteral("insert into accounts_dep.h_tabel(smena, w_id, month, year, d") + day +
-             ") " + "values(" + QString::number(shift) + ", " + worker + ", " +
-             QString::number(date.month()) + ", " + QString::number(date.year()) + ", " +
-             QString::number(hours) + ")"});
-    dm.H_Tabel_ins.execute();
 }
 
 void TForm11::clearFields()

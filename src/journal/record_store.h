@@ -36,6 +36,9 @@ enum class WriteResult {
 // The writes of production records. Each one runs in one transaction together with
 // every time sheet cell it affects, under the time sheet locks, so a failure leaves
 // the records and the time sheet as they were and two workstations cannot interleave.
+// What the user is told when a record to change, delete or accept is gone.
+QString recordGoneMessage();
+
 class RecordStore
 {
 public:

@@ -6,6 +6,10 @@
 #include "platform/db/number_text.h"
 #include "program_fixture.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 
 namespace
@@ -102,7 +106,6 @@ TEST_F(RecordTest, AddStoresTheRecordItsPriceAndTheTimesheetCell)
             EXPECT_EQ(d.sumEdit->text(), "220,5");
             EXPECT_FALSE(d.colourEdit->isEnabled());
             d.saveButton->click();
-            EXPECT_TRUE(d.SmenaIU->statementText().contains(", 31.5,007, 0, to_date('"));
         });
         j.addButton->click();
         EXPECT_TRUE(host.messages.empty());
@@ -155,23 +158,116 @@ TEST_F(RecordTest, IncompleteRecordsAreRefusedAndNothingIsWritten)
     });
 }
 
-TEST_F(RecordTest, OverlongNumbersGiveAConversionMessageAndWriteNothing)
+// Whatever reaches a number field (typed, pasted, dropped, or set by any other
+// way in), the save refuses a value outside the field's bounds, names the
+// field, and writes nothing.
+TEST_F(RecordTest, NumbersOutsideTheirBoundsAreRefusedNamingTheFieldAndWriteNothing)
 {
+    const struct {
+        QLineEdit* TForm11::*field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {&TForm11::quantityEdit, "5, 0, current_date, 1, 0, 8, current_date, 'ok', 0,0,0,0,0,0)--",
+         "Поле «Кол-во» должно содержать целое число от 0 до 9 999 999."},
+        {&TForm11::quantityEdit, "10000000",
+         "Поле «Кол-во» должно содержать целое число от 0 до 9 999 999."},
+        {&TForm11::quantityEdit, "-1",
+         "Поле «Кол-во» должно содержать целое число от 0 до 9 999 999."},
+        {&TForm11::hoursEdit, "25", "Поле «Время» должно содержать целое число от 0 до 24."},
+        {&TForm11::hoursEdit, "2147483647",
+         "Поле «Время» должно содержать целое число от 0 до 24."},
+        {&TForm11::rejectsEdit, "11",
+         "Поле «Брак» должно содержать целое число от 0 до количества (10)."},
+        {&TForm11::colourEdit, "10000", "Поле «Цвет» должно содержать целое число от 0 до 9 999."},
+    };
     logIn("1189", [&](TForm1& j) {
-        for (QString hours : {"99999999999", "5"}) {
+        for (const auto& c : cases) {
             host.messages.clear();
             host.onShow<TForm11>([&](TForm11& d) {
-                picked(d, welding, 2);
-                d.hoursEdit->setText(hours);
-                d.rejectsEdit->setText(hours == "5" ? "70000" : "0");
+                picked(d, painting, 2);
+                d.hoursEdit->setText("8");
+                d.colourEdit->setText("1");
+                (d.*c.field)->setText(c.text);
                 d.saveButton->click();
+                EXPECT_TRUE(d.isVisible()) << c.text;
+                d.cancelButton->click();
+            });
+            j.addButton->click();
+            ASSERT_EQ(host.messages.size(), 1u) << c.text;
+            EXPECT_EQ(host.messages[0].text, c.message);
+            EXPECT_EQ(host.messages[0].icon, ui::Icon::Stop);
+        }
+        EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"), "0");
+        EXPECT_EQ(database.scalar("select count(*) from accounts_dep.h_tabel"), "0");
+    });
+}
+
+// The fields themselves take only digits, up to the field's length, whether the
+// text is typed, pasted or dropped.
+TEST_F(RecordTest, NumberFieldsTakeOnlyDigitsWhateverTheWayIn)
+{
+    TForm11& d = *forms().Form11;
+    const auto paste = [](QLineEdit* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        field->paste();
+    };
+    const auto drop = [](QLineEdit* field, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        // A drop is taken only after the drag has entered the field.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        field->show();
+        QCoreApplication::sendEvent(field, &enter);
+        QCoreApplication::sendEvent(field, &drop);
+        field->hide();
+    };
+    const auto type = [](QLineEdit* field, const QString& text) { QTest::keyClicks(field, text); };
+    const struct {
+        const char* way;
+        std::function<void(QLineEdit*, const QString&)> enter;
+    } ways[] = {{"paste", paste}, {"drop", drop}, {"type", type}};
+    for (const auto& way : ways) {
+        d.quantityEdit->clear();
+        way.enter(d.quantityEdit, "5, 0, current_date)--");
+        EXPECT_EQ(d.quantityEdit->text(), way.way == QString("type") ? "50" : "") << way.way;
+        d.quantityEdit->clear();
+        way.enter(d.quantityEdit, "-7");
+        EXPECT_EQ(d.quantityEdit->text(), way.way == QString("type") ? "7" : "") << way.way;
+        d.hoursEdit->clear();
+        way.enter(d.hoursEdit, "12");
+        EXPECT_EQ(d.hoursEdit->text(), "12") << way.way;
+        d.colourEdit->setEnabled(true);
+        d.colourEdit->clear();
+        way.enter(d.colourEdit, "123456");
+        EXPECT_EQ(d.colourEdit->text(), way.way == QString("type") ? "1234" : "") << way.way;
+    }
+}
+
+// A record priced 0 is written only when the user says so.
+TEST_F(RecordTest, AZeroPriceIsSavedOnlyAfterTheQuestion)
+{
+    logIn("1189", [&](TForm1& j) {
+        for (const ui::Button answer : {ui::No, ui::Yes}) {
+            host.messages.clear();
+            host.answer(answer);
+            host.onShow<TForm11>([&](TForm11& d) {
+                picked(d, welding, 0);
+                d.hoursEdit->setText("8");
+                d.saveButton->click();
+                EXPECT_EQ(d.isVisible(), answer == ui::No);
+                if (d.isVisible())
+                    d.cancelButton->click();
             });
             j.addButton->click();
             ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_TRUE(host.messages[0].text.contains("целым числом"))
-                << qPrintable(host.messages[0].text);
+            EXPECT_EQ(host.messages[0].text, "Цена операции равна 0. Записать?");
+            EXPECT_EQ(host.messages[0].icon, ui::Icon::Question);
+            EXPECT_EQ(host.messages[0].buttons, ui::Yes | ui::No);
+            EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"),
+                      answer == ui::No ? "0" : "1");
         }
-        EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"), "0");
     });
 }
 

@@ -17,6 +17,26 @@ QString uniqueConnectionName()
     return QStringLiteral("shop-connection-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+// The server went away or the link to it broke: SQLSTATE class 08, or the
+// texts the PostgreSQL driver gives when the server ended the session.
+bool connectionLost(const QSqlError& error)
+{
+    if (error.nativeErrorCode().startsWith(QLatin1String("08")))
+        return true;
+    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
+    for (const char* sign :
+         {"server closed the connection", "terminating connection", "no connection to the server",
+          "could not send data", "could not receive data", "connection has been lost",
+          "connection is closed", "connection was lost"})
+        if (text.contains(QLatin1String(sign), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+const QString lostText =
+    QStringLiteral("Связь с сервером базы данных потеряна. Действие не выполнено; при следующем "
+                   "действии соединение будет восстановлено.");
+
 } // namespace
 
 QString driverMessage(const QSqlError& error)
@@ -50,6 +70,7 @@ void Connection::open(const QString& connectionString)
 {
     close();
     connectionString_ = connectionString;
+    lost_ = false;
     QSqlDatabase db = handle();
     if (!db.isValid())
         throw Error(QStringLiteral("Драйвер QODBC не найден"));
@@ -79,8 +100,28 @@ bool Connection::isOpen() const
     return handle().isOpen();
 }
 
+void Connection::restoreIfLost() const
+{
+    if (!lost_)
+        return;
+    QSqlDatabase db = handle();
+    db.close();
+    if (!db.open())
+        throw Error(lostText + QLatin1Char('\n') + driverMessage(db.lastError()));
+    lost_ = false;
+}
+
+Error Connection::failure(const QSqlError& error, const QString& statement) const
+{
+    if (!connectionLost(error))
+        return Error(driverMessage(error), statement);
+    lost_ = true;
+    return Error(lostText + QLatin1Char('\n') + driverMessage(error), statement);
+}
+
 QSqlQuery Connection::run(const QString& statement, const Parameters& params) const
 {
+    restoreIfLost();
     QSqlDatabase db = handle();
     if (!db.isOpen())
         throw Error(QStringLiteral("Нет подключения к базе данных"), statement);
@@ -100,7 +141,7 @@ QSqlQuery Connection::run(const QString& statement, const Parameters& params) co
         }
     }
     if (!ok)
-        throw Error(driverMessage(query.lastError()), statement);
+        throw failure(query.lastError(), statement);
     return query;
 }
 

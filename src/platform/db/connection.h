@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/error.h"
 #include "platform/db/parameters.h"
 
 #include <QSqlDatabase>
@@ -34,9 +35,18 @@ public:
 
     QSqlDatabase handle() const;
 
+    // Opens the connection again when a statement found it lost; the statement
+    // itself is not repeated. Every statement and transaction starts with it.
+    void restoreIfLost() const;
+
+    // Turns a failure on this connection into an Error; a lost connection is
+    // noted and said so first, in Russian, before the driver's message.
+    Error failure(const class QSqlError& error, const QString& statement = {}) const;
+
 private:
     QString name_;
     QString connectionString_;
+    mutable bool lost_ = false;
 };
 
 // The driver's message of a failed statement or connection.

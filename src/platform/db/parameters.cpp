@@ -77,6 +77,11 @@ ParsedStatement parseParameters(const QString& statement)
     return parsed;
 }
 
+Parameters::Parameters(std::initializer_list<Parameter> params)
+{
+    params_.assign(params.begin(), params.end());
+}
+
 void Parameters::resetNames(const QStringList& names)
 {
     std::vector<Parameter> kept;

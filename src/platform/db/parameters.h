@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
 #include <vector>
 
 namespace db
@@ -29,6 +30,10 @@ ParsedStatement parseParameters(const QString& statement);
 class Parameters
 {
 public:
+    Parameters() = default;
+    // Each one declared with its type and set.
+    Parameters(std::initializer_list<Parameter> params);
+
     // Keeps the values and types of names that survive a change of statement.
     void resetNames(const QStringList& names);
 

@@ -10,9 +10,10 @@ namespace db
 
 Transaction::Transaction(Connection& connection) : connection_(connection)
 {
+    connection_.restoreIfLost();
     QSqlDatabase db = connection_.handle();
     if (!db.transaction())
-        throw Error(driverMessage(db.lastError()));
+        throw connection_.failure(db.lastError());
     open_ = true;
 }
 
@@ -26,7 +27,7 @@ void Transaction::commit()
 {
     QSqlDatabase db = connection_.handle();
     if (!db.commit())
-        throw Error(driverMessage(db.lastError()));
+        throw connection_.failure(db.lastError());
     open_ = false;
 }
 

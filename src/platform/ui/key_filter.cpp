@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace ui
 {
@@ -28,9 +30,11 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void acceptDigitsOnly(QLineEdit* field)
+void acceptDigitsOnly(QLineEdit* field, int maxDigits)
 {
     new KeyFilter(field, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(maxDigits));
+    field->setValidator(new QRegularExpressionValidator(digits, field));
 }
 
 } // namespace ui

@@ -23,7 +23,9 @@ private:
     std::function<bool(QChar)> accepts_;
 };
 
-// The numbers-only fields: the digits 0 to 9 and Backspace.
-void acceptDigitsOnly(QLineEdit* field);
+// The numbers-only fields: the digits 0 to 9 and Backspace when typed, and at
+// most maxDigits digits whatever the way in (typing, paste, drop): a text that
+// is not all digits is refused as a whole.
+void acceptDigitsOnly(QLineEdit* field, int maxDigits);
 
 } // namespace ui

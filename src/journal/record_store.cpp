@@ -1,0 +1,212 @@
+#include "journal/record_store.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/number_text.h"
+#include "platform/db/sql_text.h"
+#include "platform/db/transaction.h"
+#include "timesheet/timesheet_locks.h"
+
+#include <QSqlQuery>
+#include <optional>
+
+// The statements keep the journal's fixed pieces; every value put into them is
+// a number the program holds itself (ids, range-checked counts, dates).
+namespace journal
+{
+
+namespace
+{
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+QString dateLiteral(const QDate& date)
+{
+    return QStringLiteral("to_date('") + db::dateText(date);
+}
+
+timesheet::CellKey cellOf(int worker, int shift, const QDate& date)
+{
+    return {worker, shift, date.year(), date.month()};
+}
+
+// Where a stored record sits in the time sheet.
+struct StoredPlace {
+    int worker = 0;
+    int shift = 0;
+    QDate date;
+};
+
+// The record's place, its row locked until the transaction ends; none when it is gone.
+std::optional<StoredPlace> lockStoredRecord(db::Connection& connection, int recordId)
+{
+    QSqlQuery query = connection.run(
+        QStringLiteral("select w_id, smena, data from accounts_dep.smena where id=:id for update"),
+        {{QStringLiteral("id"), db::ParamType::Integer, recordId}});
+    if (!query.next())
+        return std::nullopt;
+    return StoredPlace{query.value(0).toInt(), query.value(1).toInt(), query.value(2).toDate()};
+}
+
+bool isDuplicate(db::Connection& connection, const RecordValues& v, std::optional<int> ownId)
+{
+    QString sql = QStringLiteral("select count(id) as cnt from accounts_dep.SMENA where w_id=") +
+                  number(v.workerId) + QStringLiteral(" and o_id=") + number(v.operationId) +
+                  QStringLiteral(" and i_id=") + number(v.productId) +
+                  QStringLiteral(" and data=") + dateLiteral(v.date) +
+                  QStringLiteral("', 'DD.MM.YYYY') and smena=") + number(v.shift);
+    if (ownId)
+        sql += QStringLiteral(" and id<>") + number(*ownId);
+    sql += QStringLiteral(" and color=") + number(v.colour);
+    QSqlQuery query = connection.run(sql);
+    return query.next() && query.value(0).toInt() > 0;
+}
+
+QString priceText(const RecordValues& v)
+{
+    return db::sqlNumberText(db::roundTo4(v.unitPrice));
+}
+
+QString insertStatement(const RecordValues& v)
+{
+    return QStringLiteral("insert into accounts_dep.SMENA(w_id, i_id, o_id, cena, kol_vo, brak, "
+                          "data, smena, color, time, vvod,ok, prize, id_doc, id_doc_item, "
+                          "f_gds_qty_use, id_gds_use, id_cons_use) values(") +
+           number(v.workerId) + ", " + number(v.productId) + ", " + number(v.operationId) + ", " +
+           priceText(v) + "," + number(v.quantity) + ", " + number(v.rejects) + ", " +
+           dateLiteral(v.date) + "', 'DD.MM.YYYY HH24:MI:SS'), " + number(v.shift) + ", " +
+           number(v.colour) + ", " + number(v.hours) + ", '" + db::dateText(QDate::currentDate()) +
+           "', '" + QStringLiteral("no") + "', 0, 0, 0, 0, 0, 0)";
+}
+
+QString updateStatement(int recordId, const RecordValues& v)
+{
+    return QStringLiteral("update accounts_dep.SMENA set w_id=") + number(v.workerId) +
+           ", i_id=" + number(v.productId) + ", o_id=" + number(v.operationId) +
+           ", cena=" + priceText(v) + ", kol_vo=" + number(v.quantity) +
+           ", brak=" + number(v.rejects) + ", data=" + dateLiteral(v.date) +
+           "', 'DD.MM.YYYY'), smena=" + number(v.shift) + ", color=" + number(v.colour) +
+           ", time=" + number(v.hours) + ", vvod='" + db::dateText(QDate::currentDate()) +
+           "', prize=0, id_doc=0, id_doc_item=0, f_gds_qty_use=0, id_gds_use=0, id_cons_use=0" +
+           " where id=" + number(recordId);
+}
+
+// The time sheet row key of a worker's shift in the date's month.
+QString cellRowCondition(int worker, int shift, const QDate& date)
+{
+    return QStringLiteral(" where w_id=") + number(worker) + QStringLiteral(" and smena=") +
+           number(shift) + QStringLiteral(" and month=") + number(date.month()) +
+           QStringLiteral(" and year=") + number(date.year());
+}
+
+int dayTotal(db::Connection& connection, int worker, int shift, const QDate& date)
+{
+    QSqlQuery query = connection.run(
+        QStringLiteral("select sum(time) as tim from accounts_dep.smena where w_id=") +
+        number(worker) + QStringLiteral(" and smena=") + number(shift) +
+        QStringLiteral(" and data=") + dateLiteral(date) +
+        QStringLiteral("', 'DD.MM.YYYY') group by w_id, smena, data"));
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+QString dayColumn(const QDate& date)
+{
+    return QStringLiteral("d") + number(date.day());
+}
+
+// The cell of a saved record: the day's total, in a new row when the worker has
+// none for that shift and month.
+void writeCell(db::Connection& connection, int worker, int shift, const QDate& date)
+{
+    QSqlQuery count =
+        connection.run(QStringLiteral("select count(w_id) as cnt from accounts_dep.h_tabel") +
+                       cellRowCondition(worker, shift, date));
+    const bool rowExists = count.next() && count.value(0).toInt() != 0;
+    const int hours = dayTotal(connection, worker, shift, date);
+    if (rowExists)
+        connection.execute(QStringLiteral("update accounts_dep.h_tabel set ") + dayColumn(date) +
+                           "=" + number(hours) + cellRowCondition(worker, shift, date));
+    else
+        connection.execute(QStringLiteral("insert into accounts_dep.h_tabel(smena, w_id, month, "
+                                          "year, ") +
+                           dayColumn(date) + ") values(" + number(shift) + ", " + number(worker) +
+                           ", " + number(date.month()) + ", " + number(date.year()) + ", " +
+                           number(hours) + ")");
+}
+
+// The cell a record left: corrected only where the worker has a row.
+void correctCell(db::Connection& connection, int worker, int shift, const QDate& date)
+{
+    connection.execute(QStringLiteral("update accounts_dep.h_tabel set ") + dayColumn(date) + "=" +
+                       number(dayTotal(connection, worker, shift, date)) +
+                       cellRowCondition(worker, shift, date));
+}
+
+} // namespace
+
+QString recordGoneMessage()
+{
+    return QStringLiteral("Запись изменена или удалена на другом рабочем месте. Список перечитан.");
+}
+
+WriteResult RecordStore::add(const RecordValues& values)
+{
+    db::Transaction transaction(connection_);
+    timesheet::lockCells(connection_, {cellOf(values.workerId, values.shift, values.date)});
+    if (isDuplicate(connection_, values, std::nullopt))
+        return WriteResult::Duplicate;
+    connection_.execute(insertStatement(values));
+    writeCell(connection_, values.workerId, values.shift, values.date);
+    transaction.commit();
+    return WriteResult::Written;
+}
+
+WriteResult RecordStore::change(int recordId, const RecordValues& values)
+{
+    db::Transaction transaction(connection_);
+    const std::optional<StoredPlace> old = lockStoredRecord(connection_, recordId);
+    if (!old)
+        return WriteResult::Missing;
+    timesheet::lockCells(connection_, {cellOf(old->worker, old->shift, old->date),
+                                       cellOf(values.workerId, values.shift, values.date)});
+    if (isDuplicate(connection_, values, recordId))
+        return WriteResult::Duplicate;
+    if (connection_.execute(updateStatement(recordId, values)) != 1)
+        return WriteResult::Missing;
+    writeCell(connection_, values.workerId, values.shift, values.date);
+    const bool moved =
+        old->worker != values.workerId || old->shift != values.shift || old->date != values.date;
+    if (moved)
+        correctCell(connection_, old->worker, old->shift, old->date);
+    transaction.commit();
+    return WriteResult::Written;
+}
+
+WriteResult RecordStore::remove(int recordId)
+{
+    db::Transaction transaction(connection_);
+    const std::optional<StoredPlace> old = lockStoredRecord(connection_, recordId);
+    if (!old)
+        return WriteResult::Missing;
+    timesheet::lockCells(connection_, {cellOf(old->worker, old->shift, old->date)});
+    if (connection_.execute(QStringLiteral("delete from accounts_dep.smena where id=") +
+                            number(recordId)) != 1)
+        return WriteResult::Missing;
+    correctCell(connection_, old->worker, old->shift, old->date);
+    transaction.commit();
+    return WriteResult::Written;
+}
+
+WriteResult RecordStore::setAccepted(int recordId, bool accepted)
+{
+    const int touched =
+        connection_.execute(QStringLiteral("update accounts_dep.smena set ok=:ok where id=:id"),
+                            {{QStringLiteral("ok"), db::ParamType::Text,
+                              accepted ? QStringLiteral("ok") : QStringLiteral("no")},
+                             {QStringLiteral("id"), db::ParamType::Integer, recordId}});
+    return touched == 0 ? WriteResult::Missing : WriteResult::Written;
+}
+
+} // namespace journal
