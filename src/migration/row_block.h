@@ -12,8 +12,8 @@ namespace migration
 class OdbcStatement;
 
 // The values of a block of rows, one array per column, in the form the
-// driver reads them into from the source and sends them from to the target:
-// the same arrays are bound on both sides, so a row is never copied.
+// driver reads them into from the source; each column then leaves as one
+// array literal for the target.
 class RowBlock
 {
 public:
