@@ -38,8 +38,9 @@ int main(int argc, char** argv)
         app.installTranslator(&qtTexts);
 
     Program program(request.arguments);
+    // A start that failed has told the user why; the exit status says so too.
     if (!program.started())
-        return 0;
+        return 1;
     // The login appears once the event loop runs, so that a version check
     // that ends the program at once is obeyed.
     QTimer::singleShot(0, &app, [&program] { program.showLogin(); });

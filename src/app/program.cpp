@@ -6,6 +6,7 @@
 #include "app/login_window.h"
 #include "journal/journal_window.h"
 #include "journal/record_dialog.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/host.h"
 #include "refdata/kind_editor.h"
 #include "refdata/kind_list.h"
@@ -34,10 +35,16 @@ Program::Program(const QStringList& arguments)
     forms().DataModule6 = dataModule_.get();
     if (!openConnection(arguments))
         return;
-    forms().Form1->bindShiftQueries(*dataModule_);
-    create(forms().Form23);
-    createWindows();
-    started_ = true;
+    // Whatever fails while the windows are made is shown in the standard error
+    // box and ends the program; nothing escapes start-up.
+    ui::runGuarded([this] {
+        forms().Form1->bindShiftQueries(*dataModule_);
+        create(forms().Form23);
+        createWindows();
+        started_ = true;
+    });
+    if (!started_)
+        ui::host().endProgram();
 }
 
 // The other windows, each once, in their fixed order. None of them reads the

@@ -18,8 +18,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // False when the connection could not be opened: the message has been
-    // shown and the program is to end without a login.
+    // False when the connection could not be opened or a window could not be
+    // made: the message has been shown and the program is to end without a login.
     bool started() const { return started_; }
 
     // Shows the login window, the program's main window.

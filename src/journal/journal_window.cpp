@@ -15,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace
@@ -64,7 +65,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent)
 
     // The version check runs every 30 s for the whole run, also behind other windows.
     versionTimer.setInterval(30000);
-    ui::connectGuarded(&versionTimer, &QTimer::timeout, this, [this] { CheckVersion(); });
+    connect(&versionTimer, &QTimer::timeout, this, [this] { checkVersionPeriodically(); });
     versionTimer.start();
 }
 
@@ -237,6 +238,16 @@ void TForm1::chooseShift(int shift)
     for (int i = 0; i < 4; ++i)
         setHighlight(buttons[i], shiftGreen, i == shift - 1);
     CurrentSmena = shift;
+}
+
+void TForm1::checkVersionPeriodically()
+{
+    // The error box of a failed check stays open until the user closes it; the
+    // checks due meanwhile are skipped rather than stacking more boxes.
+    if (versionCheckRunning_)
+        return;
+    const QScopedValueRollback<bool> running(versionCheckRunning_, true);
+    ui::runGuarded([this] { CheckVersion(); });
 }
 
 void TForm1::CheckVersion()

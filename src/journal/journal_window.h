@@ -90,6 +90,8 @@ public:
     void applyDayOff();
     void chooseShift(int shift);
     void CheckVersion();
+    // What the version timer runs: one check at a time, its errors shown.
+    void checkVersionPeriodically();
 
 private:
     void buildControls();
@@ -100,4 +102,5 @@ private:
     ui::CellStyle okCellStyle(db::Dataset& query, int row, int column) const;
 
     std::array<ui::DatasetModel*, 4> shiftModels_{};
+    bool versionCheckRunning_ = false;
 };

@@ -174,4 +174,30 @@ TEST_F(JournalTest, ExitAndEscapeCloseTheJournalAndEndTheProgram)
     EXPECT_EQ(host.endRequests, 2);
 }
 
+// With the server gone the periodic version check shows one error box at a time;
+// once the server is back the checks go on without a word.
+TEST_F(JournalTest, AFailingVersionCheckShowsOneErrorBoxAtATime)
+{
+    logIn("1189", [&](TForm1& j) {
+        database.exec("select pg_terminate_backend(pid) from pg_stat_activity where datname = "
+                      "current_database() and pid <> pg_backend_pid()");
+        int checksDueMeanwhile = 0;
+        host.whileMessageOpen = [&](const ScriptedHost::Message&) {
+            ++checksDueMeanwhile;
+            j.checkVersionPeriodically();
+        };
+        j.checkVersionPeriodically();
+        host.whileMessageOpen = nullptr;
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(checksDueMeanwhile, 1);
+        EXPECT_EQ(host.messages[0].icon, ui::Icon::Stop);
+        EXPECT_TRUE(host.messages[0].text.startsWith("Связь с сервером базы данных потеряна"))
+            << qPrintable(host.messages[0].text);
+
+        host.messages.clear();
+        j.checkVersionPeriodically();
+        EXPECT_TRUE(host.messages.empty());
+    });
+}
+
 } // namespace

@@ -24,6 +24,11 @@ ui::Button ScriptedHost::message(const QString& text, const QString& caption, ui
                                  ui::Buttons buttons)
 {
     messages.push_back({text, caption, icon, buttons});
+    if (whileMessageOpen) {
+        // A copy: the hook may replace itself.
+        const auto hook = whileMessageOpen;
+        hook(messages.back());
+    }
     if (!answers_.empty()) {
         const ui::Button answer = answers_.front();
         answers_.pop_front();

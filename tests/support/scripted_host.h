@@ -44,6 +44,9 @@ public:
 
     void endProgram() override { ++endRequests; }
 
+    // Runs while a message box is open, as if time passed before the user closed it.
+    std::function<void(const Message&)> whileMessageOpen;
+
     // How often the program was asked to end.
     int endRequests = 0;
 
