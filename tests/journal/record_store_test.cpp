@@ -1,8 +1,10 @@
+#include "app/data_module.h"
 #include "journal/record_store.h"
 #include "plant_fixture.h"
 #include "platform/db/error.h"
 #include "released_together.h"
 #include "test_database.h"
+#include "timesheet/month_rebuild.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -79,7 +81,9 @@ protected:
     }
 
     TestDatabase& database = TestDatabase::instance();
-    db::Connection connection;
+    // The program's data module: the record store and the rebuild share its connection.
+    TDataModule6 dataModule;
+    db::Connection& connection = dataModule.ADO_DB;
     int worker = 0;
     int other = 0;
     int product = 0;
@@ -140,6 +144,7 @@ TEST_F(RecordStoreTest, AConnectionKilledMidWriteLeavesRecordsAndCellsWhole)
         {"add", [&] { store.add(values(4, day1, 2)); }},
         {"move", [&] { store.change(stored, values(8, day2)); }},
         {"delete", [&] { store.remove(stored); }},
+        {"rebuild", [&] { timesheet::rebuildMonth(dataModule, 3, 2026, [](int) {}); }},
     };
     for (const auto& c : cases) {
         database.exec("create trigger kill_on_cell before insert or update on "
@@ -174,6 +179,28 @@ TEST_F(RecordStoreTest, WorkstationsSavingIntoOneCellKeepOneRowAndEveryHour)
     EXPECT_EQ(written, workstations);
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.h_tabel"), "1");
     EXPECT_EQ(cell(worker, 2), QString::number(workstations));
+    EXPECT_EQ(database.scalar(brokenCells), "0");
+}
+
+// Saves on some workstations while another rebuilds the month again and again:
+// afterwards every cell holds its records' hours and no row is doubled.
+TEST_F(RecordStoreTest, SavesRacingAMonthRebuildKeepEveryCellRight)
+{
+    constexpr int savers = 4;
+    constexpr int savesEach = 5;
+    releasedTogether(savers + 1, [&](int index) {
+        TDataModule6 own;
+        own.ADO_DB.open(database.connectionString());
+        if (index == savers) {
+            for (int round = 0; round < savesEach; ++round)
+                timesheet::rebuildMonth(own, 3, 2026, [](int) {});
+            return;
+        }
+        for (int save = 0; save < savesEach; ++save)
+            RecordStore(own.ADO_DB).add(values(1, day1.addDays(save), index));
+    });
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"),
+              QString::number(savers * savesEach));
     EXPECT_EQ(database.scalar(brokenCells), "0");
 }
 
