@@ -292,3 +292,42 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- The record history and a closed month, so that the history window and the
+-- time sheet have something to show on the first start: two workstations
+-- change a few of today's first-shift records and delete two of them, and the
+-- office closes the month before last.
+SET application_name = 'shopclient 20260105.32400 CEH1-MASTER ivanova';
+SELECT set_config('shop.role', 'мастер', false);
+UPDATE accounts_dep.smena SET kol_vo = kol_vo + 5, brak = brak + 1, vvod = current_date
+WHERE id IN (SELECT id FROM accounts_dep.smena
+             WHERE data = current_date AND smena = 1 ORDER BY id LIMIT 3);
+
+SET application_name = 'shopclient 20260105.32400 BUH-2 sidorova';
+SELECT set_config('shop.role', 'полный доступ', false);
+UPDATE accounts_dep.smena SET time = greatest(time - 1, 0), ok = 'ok', vvod = current_date
+WHERE id = (SELECT min(id) FROM accounts_dep.smena WHERE data = current_date AND smena = 1);
+DELETE FROM accounts_dep.smena
+WHERE id IN (SELECT id FROM accounts_dep.smena
+             WHERE data = current_date AND smena = 1 ORDER BY id DESC LIMIT 2);
+
+-- Today's first-shift cells follow the changed hours and the deletions.
+DO $$
+BEGIN
+    EXECUTE format(
+        'UPDATE accounts_dep.h_tabel h
+         SET d%s = coalesce((SELECT sum(time) FROM accounts_dep.smena s
+                             WHERE s.w_id = h.w_id AND s.smena = h.smena
+                               AND s.data = current_date), 0)
+         WHERE h.smena = 1 AND h.month = %s AND h.year = %s',
+        extract(day FROM current_date), extract(month FROM current_date),
+        extract(year FROM current_date));
+END
+$$;
+
+INSERT INTO accounts_dep.closed_month (year, month)
+SELECT extract(year FROM first)::int, extract(month FROM first)::int
+FROM (SELECT date_trunc('month', current_date) - interval '2 months' AS first) AS month_before_last;
+
+RESET application_name;
+SELECT set_config('shop.role', '', false);

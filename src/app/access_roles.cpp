@@ -17,6 +17,21 @@ std::optional<Role> roleOfAccessCode(const QString& code)
     return std::nullopt;
 }
 
+QString roleName(Role role)
+{
+    switch (role) {
+    case Role::ReadOnly:
+        return QStringLiteral("только чтение");
+    case Role::Foreman:
+        return QStringLiteral("мастер");
+    case Role::Storekeeper:
+        return QStringLiteral("кладовщик");
+    case Role::FullAccess:
+        break;
+    }
+    return QStringLiteral("полный доступ");
+}
+
 void applyRole(Role role, Forms& forms)
 {
     TForm1& journal = *forms.Form1;

@@ -3,7 +3,9 @@
 #include "app/access_roles.h"
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "app/session_identity.h"
 #include "journal/journal_window.h"
+#include "journal/record_history_window.h"
 #include "platform/ui/guard.h"
 
 #include <QCloseEvent>
@@ -56,6 +58,8 @@ void TForm23::logIn()
         return;
     }
     applyRole(*role, forms());
+    session_identity::setRole(dm.ADO_DB, roleName(*role));
+    journal::RecordHistoryWindow::offerCommand(*journal.recordHistoryAction, dm.ADO_DB);
     hide();
     ui::host().showModal(journal);
     close();

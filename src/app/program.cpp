@@ -4,6 +4,7 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "app/login_window.h"
+#include "app/session_identity.h"
 #include "journal/journal_window.h"
 #include "journal/record_dialog.h"
 #include "platform/ui/guard.h"
@@ -85,6 +86,7 @@ bool Program::openConnection(const QStringList& arguments)
     try {
         dataModule_->ADO_DB.close();
         dataModule_->ADO_DB.open(connection_string::fromArguments(arguments));
+        session_identity::nameConnection(dataModule_->ADO_DB);
         return true;
     } catch (const std::exception&) {
         ui::host().message(QStringLiteral("Подключение к БД отсутсвует!!!"),

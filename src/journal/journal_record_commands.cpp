@@ -1,6 +1,7 @@
 // The journal's commands on production records: add, edit, delete and the
 // acceptance toggle. The record work itself is the record dialog's.
 #include "app/access_roles.h"
+#include "app/closed_months.h"
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "app/operation_text.h"
@@ -21,6 +22,8 @@ db::Dataset& TForm1::currentShiftQuery()
 
 void TForm1::addRecord()
 {
+    if (closed_months::refuseInClosedMonth(forms().DataModule6->ADO_DB, datePicker->date()))
+        return;
     ShiftQuery = &currentShiftQuery();
     TForm11& dialog = *forms().Form11;
     dialog.datePicker->setDate(datePicker->date());
@@ -40,7 +43,9 @@ void TForm1::changeRecord()
     db::Dataset& query = currentShiftQuery();
     ShiftQuery = &query;
     const int remembered = query.recNo();
-    if (query.isEmpty())
+    if (query.isEmpty() ||
+        closed_months::refuseInClosedMonth(forms().DataModule6->ADO_DB,
+                                           query.fieldByName(QStringLiteral("data")).asDate()))
         return;
     TForm11& dialog = *forms().Form11;
     dialog.setWindowTitle(QStringLiteral("Изменение данных о позиции"));
@@ -94,7 +99,9 @@ void TForm1::showBasePrice(int operationId)
 void TForm1::deleteRecord()
 {
     db::Dataset& query = currentShiftQuery();
-    if (query.fieldByName(QStringLiteral("id")).asString().isEmpty())
+    if (query.fieldByName(QStringLiteral("id")).asString().isEmpty() ||
+        closed_months::refuseInClosedMonth(forms().DataModule6->ADO_DB,
+                                           query.fieldByName(QStringLiteral("data")).asDate()))
         return;
     const bool yes = ui::confirmDeletion(QStringLiteral("Удалить позицию из списка?"));
     journal::WriteResult result = journal::WriteResult::Written;
@@ -113,7 +120,9 @@ void TForm1::toggleAcceptance()
         return;
     db::Dataset& query = currentShiftQuery();
     ShiftQuery = &query;
-    if (query.isEmpty())
+    if (query.isEmpty() ||
+        closed_months::refuseInClosedMonth(forms().DataModule6->ADO_DB,
+                                           query.fieldByName(QStringLiteral("data")).asDate()))
         return;
     const QString mark = query.fieldByName(QStringLiteral("ok")).asString();
     const bool accepted = mark == QStringLiteral("да") || mark == QLatin1String("ok");

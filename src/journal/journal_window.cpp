@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/login_window.h"
 #include "app/version_check.h"
+#include "journal/record_history_window.h"
 #include "migration/legacy_import.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/wait_cursor.h"
@@ -139,6 +140,8 @@ void TForm1::buildMenu(QVBoxLayout* layout)
     timesheetAction = bar->addAction(QStringLiteral("Табель по времени"));
     reportsMenu = bar->addMenu(QStringLiteral("Отчеты"));
     summaryReportsAction = reportsMenu->addAction(QStringLiteral("Сводные отчеты"));
+    recordHistoryAction = bar->addAction(QStringLiteral("История записи"));
+    recordHistoryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     exitAction = bar->addAction(QStringLiteral("Выход"));
     importAction = bar->addAction(QStringLiteral("Импорт"));
     importAction->setVisible(false);
@@ -156,6 +159,16 @@ void TForm1::buildMenu(QVBoxLayout* layout)
     auto* legacyImport = new migration::LegacyImport(this);
     ui::connectGuarded(importAction, &QAction::triggered, this,
                        [this, legacyImport] { legacyImport->run(*importProgressLabel); });
+    // Made once with the journal, like every window; it reads nothing until shown.
+    auto* recordHistory = new journal::RecordHistoryWindow(this);
+    ui::connectGuarded(recordHistoryAction, &QAction::triggered, this, [this, recordHistory] {
+        db::Dataset& query = currentShiftQuery();
+        recordHistory->showFor(
+            query.isEmpty()
+                ? std::nullopt
+                : std::optional<int>(query.fieldByName(QStringLiteral("id")).asInteger()),
+            datePicker->date(), CurrentSmena);
+    });
     layout->setMenuBar(bar);
 }
 

@@ -71,6 +71,7 @@ public:
     QAction* timesheetAction;      // "Табель по времени"
     QMenu* reportsMenu;            // "Отчеты"
     QAction* summaryReportsAction; // "Сводные отчеты"
+    QAction* recordHistoryAction;  // "История записи", Ctrl+H
     QAction* exitAction;           // "Выход"
     QAction* importAction;         // "Импорт", never shown
 

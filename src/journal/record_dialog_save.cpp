@@ -1,6 +1,7 @@
 // The save of the production record dialog: the field checks, then the record
 // store's one transaction (duplicate check, record, time sheet cells), then the
 // journal's refresh.
+#include "app/closed_months.h"
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "app/operation_text.h"
@@ -53,6 +54,9 @@ void TForm11::saveRecord()
         return;
     }
     const journal::RecordValues values = typedValues();
+    // A record moved into a closed month; one moved out of it was refused on opening.
+    if (closed_months::refuseInClosedMonth(forms().DataModule6->ADO_DB, values.date))
+        return;
     if (!zeroPriceConfirmed())
         return;
 

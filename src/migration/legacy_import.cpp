@@ -1,12 +1,17 @@
 #include "migration/legacy_import.h"
 
+#include "app/closed_months.h"
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "app/session_identity.h"
+#include "journal/journal_window.h"
+#include "journal/record_history.h"
 #include "migration/batch_writer.h"
 #include "migration/import_steps.h"
 #include "migration/input_hold.h"
 #include "migration/reading_thread.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/host.h"
 
 #include <QLabel>
 
@@ -52,8 +57,16 @@ LegacyImport::LegacyImport(QObject* parent) : QObject(parent) {}
 
 void LegacyImport::run(QLabel& progressLabel)
 {
+    // The records and time sheets of a closed month are final; the import would replace them.
+    const QStringList closed = closed_months::closedMonthNames(forms().DataModule6->ADO_DB);
+    if (!closed.isEmpty()) {
+        ui::showError(QStringLiteral("Импорт невозможен: закрыты месяцы %1. Откройте их в табеле.")
+                          .arg(closed.join(QStringLiteral(", "))));
+        return;
+    }
     MSA.open(legacySource);
     PGSQL.open(targetSource);
+    session_identity::introduce(PGSQL, forms().Form1->AccessCode);
     ShownWhileRunning shown(progressLabel);
     const InputHold inputHeld;
     for (const ImportStep& step : importSteps())
@@ -69,7 +82,12 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
     const ReadingThread reading(source.connectionString(), step, queue);
 
     db::Transaction transaction(PGSQL);
-    PGSQL.execute(QStringLiteral("delete from ") + step.target + QStringLiteral(" where id>0"));
+    // The records' history gets one line for the whole step, not one per record.
+    const bool records = step.target == QLatin1String("accounts_dep.smena");
+    if (records)
+        journal::suspendHistoryForImport(PGSQL);
+    const int replaced =
+        PGSQL.execute(QStringLiteral("delete from ") + step.target + QStringLiteral(" where id>0"));
     BatchWriter writer(PGSQL, step);
     int copied = 0;
     int shown = 0;
@@ -92,6 +110,11 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
         showProgress(progressLabel, step.source, copied, queue.rowCount());
     if (step.keepsKeys())
         moveKeyGenerators(step);
+    if (records)
+        journal::writeImportLine(PGSQL, replaced, copied,
+                                 step.source + (step.readThrough == ReadThrough::SharedConnection
+                                                    ? QStringLiteral(" (база программы)")
+                                                    : QStringLiteral(" (источник данных Tabel)")));
     transaction.commit();
 }
 

@@ -1,7 +1,10 @@
 #include "timesheet/timesheet_window.h"
 
+#include "app/access_roles.h"
+#include "app/closed_months.h"
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "journal/journal_window.h"
 #include "platform/report/preview_dialog.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/wait_cursor.h"
@@ -23,6 +26,11 @@ namespace
 constexpr int firstYear = 2007;
 
 const QString exportCaption = QStringLiteral("Excel");
+
+bool askYesNo(const QString& text, const QString& caption)
+{
+    return ui::host().message(text, caption, ui::Icon::Question, ui::Yes | ui::No) == ui::Yes;
+}
 
 } // namespace
 
@@ -51,6 +59,11 @@ void TForm19::buildControls()
         yearBox->addItem(QString::number(year));
     yearBox->setCurrentIndex(-1);
     refreshButton = new QPushButton(QStringLiteral("Обновить"));
+    closedMonthLabel = new QLabel(QStringLiteral("Месяц закрыт"));
+    closedMonthLabel->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold"));
+    closedMonthLabel->hide();
+    closeMonthButton = new QPushButton(QStringLiteral("Закрыть месяц"));
+    openMonthButton = new QPushButton(QStringLiteral("Открыть месяц"));
     exitButton = new QPushButton(QStringLiteral("Выход"));
 
     TDataModule6& dm = *forms().DataModule6;
@@ -76,6 +89,9 @@ void TForm19::buildControls()
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(printButton);
     bottom->addStretch();
+    bottom->addWidget(closedMonthLabel);
+    bottom->addWidget(closeMonthButton);
+    bottom->addWidget(openMonthButton);
     bottom->addWidget(monthBox);
     bottom->addWidget(yearBox);
     bottom->addWidget(refreshButton);
@@ -84,7 +100,8 @@ void TForm19::buildControls()
     layout->addWidget(shiftTabs, 1);
     layout->addLayout(bottom);
 
-    for (QPushButton* button : {rebuildButton, excelButton, printButton, refreshButton, exitButton})
+    for (QPushButton* button : {rebuildButton, excelButton, printButton, refreshButton,
+                                closeMonthButton, openMonthButton, exitButton})
         button->setAutoDefault(false);
     for (QComboBox* list : {monthBox, yearBox})
         ui::connectGuarded(list, &QComboBox::currentIndexChanged, this,
@@ -93,6 +110,9 @@ void TForm19::buildControls()
     ui::connectGuarded(excelButton, &QPushButton::clicked, this, [this] { exportToExcel(); });
     ui::connectGuarded(printButton, &QPushButton::clicked, this, [this] { printTimesheet(); });
     ui::connectGuarded(refreshButton, &QPushButton::clicked, this, [this] { refreshTimesheet(); });
+    ui::connectGuarded(closeMonthButton, &QPushButton::clicked, this,
+                       [this] { closeShownMonth(); });
+    ui::connectGuarded(openMonthButton, &QPushButton::clicked, this, [this] { openShownMonth(); });
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -165,6 +185,49 @@ void TForm19::showChosenMonth()
         query.open();
         models_[shift - 1]->setMonthColumns(days);
     }
+    showMonthState();
+}
+
+void TForm19::showMonthState()
+{
+    db::Connection& connection = forms().DataModule6->ADO_DB;
+    const bool available = closed_months::available(connection);
+    const bool closed =
+        available &&
+        closed_months::closedMonthMessage(connection, selectedYear(), selectedMonth()).has_value();
+    closedMonthLabel->setVisible(closed);
+    const bool mayChange =
+        available && roleOfAccessCode(forms().Form1->AccessCode) == Role::FullAccess;
+    closeMonthButton->setEnabled(mayChange && !closed);
+    openMonthButton->setEnabled(mayChange && closed);
+    const QString missing =
+        available ? QString() : QStringLiteral("В базе данных нет закрытых месяцев");
+    closeMonthButton->setToolTip(missing);
+    openMonthButton->setToolTip(missing);
+}
+
+void TForm19::closeShownMonth()
+{
+    const QString month = closed_months::monthText(selectedYear(), selectedMonth());
+    if (!askYesNo(QStringLiteral("Закрыть месяц %1? Записи и табель этого месяца больше нельзя "
+                                 "будет изменить.")
+                      .arg(month),
+                  QStringLiteral("Закрыть месяц")))
+        return;
+    closed_months::closeMonth(forms().DataModule6->ADO_DB, selectedYear(), selectedMonth());
+    showMonthState();
+}
+
+void TForm19::openShownMonth()
+{
+    const QString month = closed_months::monthText(selectedYear(), selectedMonth());
+    if (!askYesNo(QStringLiteral("Открыть месяц %1? Записи и табель этого месяца снова можно "
+                                 "будет изменять.")
+                      .arg(month),
+                  QStringLiteral("Открыть месяц")))
+        return;
+    closed_months::openMonth(forms().DataModule6->ADO_DB, selectedYear(), selectedMonth());
+    showMonthState();
 }
 
 void TForm19::closeGrids()
@@ -187,9 +250,11 @@ void TForm19::refreshTimesheet()
 
 void TForm19::rebuildShownMonth()
 {
-    ui::WaitCursor hourglass;
     const int month = selectedMonth();
     const int year = selectedYear();
+    if (closed_months::refuseInClosedMonth(forms().DataModule6->ADO_DB, QDate(year, month, 1)))
+        return;
+    ui::WaitCursor hourglass;
     closeGrids();
     rebuildProgress->show();
     rebuildProgress->setMaximum(QDate(year, month, 1).daysInMonth());

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,12 +38,15 @@ public:
     ui::DataGrid* shift3Grid;
     QPushButton* rebuildButton; // "Перестроить"
     QProgressBar* rebuildProgress;
-    QPushButton* excelButton;   // "Excel", "Excel (k из N)" while exporting
-    QPushButton* printButton;   // "Печать"
-    QComboBox* monthBox;        // month
-    QComboBox* yearBox;         // year
-    QPushButton* refreshButton; // "Обновить"
-    QPushButton* exitButton;    // "Выход"
+    QPushButton* excelButton;      // "Excel", "Excel (k из N)" while exporting
+    QPushButton* printButton;      // "Печать"
+    QComboBox* monthBox;           // month
+    QComboBox* yearBox;            // year
+    QPushButton* refreshButton;    // "Обновить"
+    QLabel* closedMonthLabel;      // "Месяц закрыт", shown only for a closed month
+    QPushButton* closeMonthButton; // "Закрыть месяц", full access only
+    QPushButton* openMonthButton;  // "Открыть месяц", full access only
+    QPushButton* exitButton;       // "Выход"
 
     // The grids in shift order 1 to 3.
     std::array<ui::DataGrid*, 3> grids() const { return {shift1Grid, shift2Grid, shift3Grid}; }
@@ -54,6 +58,8 @@ public:
     void exportToExcel();     // spreadsheet export
     void printTimesheet();    // printout
     void refreshTimesheet();  // refresh
+    void closeShownMonth();   // "Закрыть месяц"
+    void openShownMonth();    // "Открыть месяц"
 
 private:
     void buildControls();
@@ -61,6 +67,8 @@ private:
     void selectYear(int year);
     void closeGrids();
     void openGrids();
+    // Shows whether the month is closed and offers closing or opening it.
+    void showMonthState();
     // "Март 2021", as the printout and the export head the month.
     QString monthAndYear() const;
 

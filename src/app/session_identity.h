@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace db
+{
+class Connection;
+}
+
+// How a connection introduces itself to the database, so that the record
+// history can tell who wrote: the workstation on the connection's name, the
+// role chosen at login in a session setting of its own.
+namespace session_identity
+{
+
+// "shopclient 20221027.44530 HOST user": program, build stamp, host and the
+// operating system's user.
+QString workstationName();
+
+// Names the connection after the workstation.
+void nameConnection(db::Connection& connection);
+
+// Gives the connection's writes the role chosen at login.
+void setRole(db::Connection& connection, const QString& roleName);
+
+// Names the connection and gives it the role of the access code typed at login.
+void introduce(db::Connection& connection, const QString& accessCode);
+
+} // namespace session_identity
