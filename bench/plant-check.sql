@@ -1,5 +1,8 @@
--- The number of time sheet cells that differ from the hours of the records of
--- their worker, shift and day; cells of days without records must read 0.
+-- The number of faults of the time sheet against the production records: cells
+-- that differ from the hours of the records of their worker, shift and day
+-- (cells of days without records must read 0), days with records whose worker
+-- has no row for that shift and month, and rows repeated for one worker,
+-- shift, month and year.
 WITH record_hours AS (
     SELECT w_id, smena::integer AS smena, extract(year FROM data)::integer AS year,
            extract(month FROM data)::integer AS month, extract(day FROM data)::integer AS day,
@@ -14,7 +17,8 @@ WITH record_hours AS (
                                       d23, d24, d25, d26, d27, d28, d29, d30, d31])
         WITH ORDINALITY AS d(hours, day)
 )
-SELECT count(*)
-FROM cells c
-FULL JOIN record_hours r USING (w_id, smena, year, month, day)
-WHERE coalesce(c.hours, 0) <> coalesce(r.hours, 0);
+SELECT (SELECT count(*)
+        FROM cells c
+        FULL JOIN record_hours r USING (w_id, smena, year, month, day)
+        WHERE c.w_id IS NULL OR coalesce(c.hours, 0) <> coalesce(r.hours, 0))
+     + (SELECT count(*) - count(DISTINCT (w_id, smena, month, year)) FROM accounts_dep.h_tabel);

@@ -1,0 +1,23 @@
+#include "time_sheet_check.h"
+
+#include "platform/db/connection.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <stdexcept>
+
+namespace load
+{
+
+int timeSheetViolations(const db::Connection& connection)
+{
+    QFile file(QStringLiteral(SHOP_SOURCE_DIR "/bench/plant-check.sql"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read " + file.fileName().toStdString());
+    QSqlQuery query = connection.run(QString::fromUtf8(file.readAll()));
+    if (!query.next())
+        throw std::runtime_error("the time sheet check answered nothing");
+    return query.value(0).toInt();
+}
+
+} // namespace load
