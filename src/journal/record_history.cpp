@@ -307,12 +307,13 @@ void writeImportLine(db::Connection& target, int replaced, int copied, const QSt
 {
     if (!historyAvailable(target))
         return;
-    target.execute(QStringLiteral("insert into accounts_dep.smena_history (action, new_row) "
-                                  "values ('import', jsonb_build_object('replaced', :replaced, "
-                                  "'copied', :copied, 'source', :source::text))"),
-                   {integerParam(QStringLiteral("replaced"), replaced),
-                    integerParam(QStringLiteral("copied"), copied),
-                    {QStringLiteral("source"), db::ParamType::Text, source}});
+    target.execute(
+        QStringLiteral("insert into accounts_dep.smena_history (action, new_row) "
+                       "values ('import', jsonb_build_object('replaced', :replaced::integer, "
+                       "'copied', :copied::integer, 'source', :source::text))"),
+        {integerParam(QStringLiteral("replaced"), replaced),
+         integerParam(QStringLiteral("copied"), copied),
+         {QStringLiteral("source"), db::ParamType::Text, source}});
 }
 
 } // namespace journal
