@@ -1,14 +1,17 @@
 #include "reports/excel_channel.h"
 
+#include "platform/ui/guard.h"
 #include "platform/ui/host.h"
 #include "platform/xlsx/error.h"
 #include "platform/xlsx/workbook.h"
 #include "platform/xlsx/writer.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -38,10 +41,45 @@ Channel& channel()
     return instance;
 }
 
+// Tells the user where the workbook that no program opened has been saved.
+void reportUnopened(const QString& path)
+{
+    ui::showError(openerFailure + QStringLiteral("\nКнига сохранена в файле:\n") +
+                  QDir::toNativeSeparators(path));
+}
+
+#ifdef Q_OS_LINUX
+// xdg-open tells only when it ends whether a program took the file, and where no desktop or no
+// spreadsheet program is found it fails quietly; its failure is reported when it comes.
+bool openWithDesktop(const QString& path)
+{
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({path});
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    ui::connectGuarded(opener, &QProcess::finished, opener,
+                       [opener, path](int exitCode, QProcess::ExitStatus exitStatus) {
+                           opener->deleteLater();
+                           if (exitStatus != QProcess::NormalExit || exitCode != 0)
+                               reportUnopened(path);
+                       });
+    ui::connectGuarded(opener, &QProcess::errorOccurred, opener,
+                       [opener, path](QProcess::ProcessError error) {
+                           if (error != QProcess::FailedToStart)
+                               return;
+                           opener->deleteLater();
+                           reportUnopened(path);
+                       });
+    opener->start();
+    return true;
+}
+#else
 bool openWithDesktop(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+#endif
 
 std::optional<QDir> documentsFolder()
 {
@@ -153,6 +191,18 @@ int WriteExcelCell(int sheet, int column, int row, const QString& text, bool asT
     return 1;
 }
 
+int FitExcelColumns(int sheet)
+{
+    std::optional<xlsx::Workbook>& book = channel().book;
+    if (!book || sheet < 1 || sheet > book->sheetCount()) {
+        showStop(QStringLiteral("Ошибка при записи: лист %1").arg(sheet),
+                 QStringLiteral("Ошибочный номер листа Microsoft Excel"));
+        return -1;
+    }
+    book->sheet(sheet).autoFitColumns();
+    return 1;
+}
+
 void SetExcelVisible(bool visible)
 {
     Channel& state = channel();
@@ -164,7 +214,7 @@ void SetExcelVisible(bool visible)
     }
     const FileOpener open = state.opener ? state.opener : FileOpener(openWithDesktop);
     if (!open(state.path))
-        ui::showError(openerFailure);
+        reportUnopened(state.path);
 }
 
 void setExcelOpener(FileOpener opener)

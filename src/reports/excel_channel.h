@@ -21,11 +21,17 @@ int OpenExcel(const QString& title);
 int WriteExcelCell(int sheet, int column, int row, const QString& text, bool asText = false,
                    bool autoFit = false, bool bold = false);
 
+// Makes every column of the sheet that holds a value as wide as its longest value, so that the
+// workbook opens readable. Result 1 or -1 as for WriteExcelCell.
+int FitExcelColumns(int sheet);
+
 // Nothing before the first OpenExcel. Showing saves the workbook into its file (named once,
-// on the first showing) and opens that file.
+// on the first showing) and opens that file; when no program opens it, the user is told where
+// the file has been saved.
 void SetExcelVisible(bool visible);
 
-// Opens a saved file with the desktop's program for it; answers whether it could.
+// Opens a saved file with the desktop's program for it; answers false when it cannot. The
+// desktop's opener learns of a failure only later and tells the user itself.
 using FileOpener = std::function<bool(const QString& path)>;
 // Replaces the opener (tests); an empty opener restores the desktop's.
 void setExcelOpener(FileOpener opener);

@@ -3,10 +3,14 @@
 #include "scripted_host.h"
 #include "xlsx_reader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -14,6 +18,13 @@ using namespace reports;
 
 namespace
 {
+
+// The message shown when no program opens a saved workbook.
+QString savedWhere(const QString& path)
+{
+    return "Невозможно открыть Microsoft Excel.\nКнига сохранена в файле:\n" +
+           QDir::toNativeSeparators(path);
+}
 
 class ExcelChannelTest : public testing::Test
 {
@@ -88,6 +99,29 @@ TEST_F(ExcelChannelTest, BoldAndAutoFitFollowTheFlags)
     EXPECT_GE(*fitted, QString("Самое длинное значение").size());
     EXPECT_FALSE(book.columnWidth(2).has_value());
     EXPECT_FALSE(book.columnWidth(3).has_value());
+}
+
+TEST_F(ExcelChannelTest, FittedSheetOpensWithEveryColumnAsWideAsItsLongestValue)
+{
+    ASSERT_EQ(OpenExcel("Ширина"), 1);
+    const QStringList longest = {"Покраска порошковая", "Готовая продукция", "12345,75"};
+    for (int column = 1; column <= longest.size(); ++column) {
+        WriteExcelCell(1, column, 1, "Гл");
+        WriteExcelCell(1, column, 2, longest[column - 1]);
+    }
+    EXPECT_EQ(FitExcelColumns(2), -1);
+    EXPECT_EQ(FitExcelColumns(1), 1);
+
+    const xlsx_test::ReadWorkbook book(show());
+    for (int column = 1; column <= longest.size(); ++column) {
+        const auto width = book.columnWidth(column);
+        ASSERT_TRUE(width.has_value()) << "column " << column;
+        EXPECT_GE(*width, longest[column - 1].size()) << "column " << column;
+        EXPECT_LE(*width, longest[column - 1].size() + 3) << "column " << column;
+    }
+    EXPECT_FALSE(book.columnWidth(4).has_value());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].caption, "Ошибочный номер листа Microsoft Excel");
 }
 
 TEST_F(ExcelChannelTest, ShowingSavesANamedFileInTheDocumentsFolderAndOpensIt)
@@ -175,9 +209,71 @@ TEST_F(ExcelChannelTest, ASpreadsheetProgramThatCannotStartIsReportedAfterSaving
     const QString path = show();
     EXPECT_TRUE(QFileInfo::exists(path));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Невозможно открыть Microsoft Excel.");
+    EXPECT_EQ(host.messages[0].text, savedWhere(path));
     EXPECT_EQ(host.messages[0].caption, "Ошибка");
     EXPECT_EQ(host.messages[0].icon, ui::Icon::Stop);
+}
+
+TEST_F(ExcelChannelTest, TheDesktopOpenerTellsWhereTheFileIsWhenNoProgramOpensIt)
+{
+    // xdg-open stands in for the desktop: it notes the file it was given and answers as told.
+    QTemporaryDir bin;
+    const QString handedOver = bin.filePath("opened");
+    const auto fakeOpener = [&](int exitStatus) {
+        QFile script(bin.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                         .arg(handedOver)
+                         .arg(exitStatus)
+                         .toUtf8());
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8());
+    setExcelOpener({});
+
+    const struct {
+        const char* desktop;
+        std::optional<int> exitStatus; // nullopt: no xdg-open at all
+        bool reported;
+    } cases[] = {
+        {"a spreadsheet program opens the file", 0, false},
+        {"no program for the file", 3, true},
+        {"no desktop tools", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        QFile::remove(bin.filePath("xdg-open"));
+        QFile::remove(handedOver);
+        if (c.exitStatus)
+            fakeOpener(*c.exitStatus);
+        host.messages.clear();
+        ASSERT_EQ(OpenExcel("Прайс-лист"), 1);
+        WriteExcelCell(1, 1, 1, "x");
+        SetExcelVisible(true);
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return QCoreApplication::instance()
+                ->findChildren<QProcess*>(Qt::FindDirectChildrenOnly)
+                .isEmpty();
+        }));
+
+        const QStringList saved = QDir(documents()).entryList({"Прайс-лист*.xlsx"});
+        ASSERT_EQ(saved.size(), 1);
+        const QString path = QDir(documents()).filePath(saved.first());
+        if (c.exitStatus) {
+            QFile note(handedOver);
+            ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(note.readAll()), path);
+        }
+        if (c.reported) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, savedWhere(path));
+        } else {
+            EXPECT_TRUE(host.messages.empty());
+        }
+        QFile::remove(path);
+    }
+    qputenv("PATH", savedPath);
 }
 
 } // namespace
