@@ -30,6 +30,7 @@ void TForm4::exportPriceList()
                                     ? QStringLiteral("Готовая продукция")
                                     : QStringLiteral("Заготовки"));
     }
+    reports::FitExcelColumns(1);
     reports::SetExcelVisible(true);
     XLS_Rep.close();
 }

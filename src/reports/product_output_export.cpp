@@ -71,6 +71,7 @@ void TForm18::exportProductOutput()
         writeLine(written + 2, outputLine(XLS_Rep));
         showProgress(++written);
     }
+    reports::FitExcelColumns(1);
     reports::SetExcelVisible(true);
     XLS_Rep.close();
 }
