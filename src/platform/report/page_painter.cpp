@@ -51,14 +51,16 @@ void paintItem(QPainter& painter, const PlacedItem& item, QSizeF unitsPerMm)
     if (style.background.isValid())
         painter.fillRect(rect, style.background);
     if (!item.text.isEmpty()) {
+        // Every state change is a command of the preview's recorded pages: only real changes
+        // are made. drawText keeps a text that does not fit inside its rectangle.
+        const QFont font = fontOf(style);
+        if (painter.font() != font)
+            painter.setFont(font);
+        if (painter.pen() != QPen(Qt::black))
+            painter.setPen(Qt::black);
         const double padding = textPaddingMm * unitsPerMm.width();
-        painter.save();
-        painter.setClipRect(rect);
-        painter.setFont(fontOf(style));
-        painter.setPen(Qt::black);
         const int flags = int(style.alignment) | (style.wordWrap ? Qt::TextWordWrap : 0);
         painter.drawText(rect.adjusted(padding, 0, -padding, 0), flags, item.text);
-        painter.restore();
     }
     paintFrame(painter, rect, style.frame, unitsPerMm);
 }

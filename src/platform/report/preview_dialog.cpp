@@ -31,6 +31,8 @@ using Layout = std::shared_ptr<ReportLayout>;
 
 // How long the preview lays out pages at a time before it lets the user act again.
 constexpr int layoutSliceMs = 20;
+// How often a preview still waiting for pages takes in the ones laid out meanwhile.
+constexpr int previewUpdateMs = 2000;
 // The share of the screen the preview takes where no window manager maximises it.
 constexpr double screenShare = 0.9;
 
@@ -100,24 +102,28 @@ private:
 };
 
 // Lays out the rest of the report while the preview waits for the user, a slice at a time,
-// from the moment the preview has drawn its first pages. The preview takes the new pages in
-// whenever their number has doubled, and at the end, so that the pages are drawn into it about
-// twice in all.
+// from the moment the preview has drawn its first pages. Drawing the pages into the preview
+// costs far more than laying them out, and the preview draws all its pages each time it takes
+// new ones in: it does so at the end, and meanwhile at most once in a while.
 void layOutInBackground(QPrintPreviewDialog& dialog, const Layout& layout)
 {
     if (layout->finished())
         return;
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
     auto* timer = new QTimer(&dialog);
-    ui::connectGuarded(timer, &QTimer::timeout, &dialog, [timer, preview, layout] {
+    auto sinceUpdate = std::make_shared<QElapsedTimer>();
+    sinceUpdate->start();
+    ui::connectGuarded(timer, &QTimer::timeout, &dialog, [timer, preview, layout, sinceUpdate] {
         // A failure stops the work; the error box shows it.
         timer->stop();
         QElapsedTimer slice;
         slice.start();
         while (slice.elapsed() < layoutSliceMs && layout->layOutPage()) {
         }
-        if (layout->finished() || layout->report().pages.size() >= 2 * preview->pageCount())
+        if (layout->finished() || sinceUpdate->elapsed() >= previewUpdateMs) {
             preview->updatePreview();
+            sinceUpdate->start();
+        }
         if (!layout->finished())
             timer->start();
     });
