@@ -7,6 +7,7 @@
 TForm9::TForm9() : ReferenceEditor(QStringLiteral("Вид операции"))
 {
     kindEdit = new QLineEdit;
+    kindEdit->setMaxLength(50);
     addField(QStringLiteral("Операция"), kindEdit);
 }
 
@@ -17,14 +18,20 @@ void TForm9::saveRow()
         return;
     TDataModule6& dm = *forms().DataModule6;
     db::Dataset& kinds = dm.Vid_oper;
+    const int id = kinds.fieldByName(QStringLiteral("id")).asInteger();
     QString check =
         QStringLiteral("select count(*) as cnt from accounts_dep.vid_oper where upper(vid)=") +
         db::quoteText(name.toUpper());
     if (!adding())
-        check += QStringLiteral(" and id<>") +
-                 QString::number(kinds.fieldByName(QStringLiteral("id")).asInteger());
+        check += QStringLiteral(" and id<>") + QString::number(id);
     if (dm.CheckCount(check, QStringLiteral("Такая операция уже заведена!")))
         return;
-    storeListRow(kinds, adding(), [&] { kinds.fieldByName(QStringLiteral("vid")).setValue(name); });
+    if (adding()) {
+        appendListRow(kinds, [&] { kinds.fieldByName(QStringLiteral("vid")).setValue(name); });
+    } else if (!updateListRow(kinds, QStringLiteral("accounts_dep.vid_oper"), id,
+                              {{QStringLiteral("vid"), name}})) {
+        reject();
+        return;
+    }
     accept();
 }

@@ -3,6 +3,7 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "refdata/kind_editor.h"
+#include "refdata/nouns.h"
 #include "refdata/operation_editor.h"
 
 namespace
@@ -13,7 +14,14 @@ ListSetup kindListSetup()
     return {QStringLiteral("Виды операций"),
             {{"VID", "Операции", 300}},
             {QStringLiteral("vid"), false, false},
-            QStringLiteral("Удалить вид операции?")};
+            QStringLiteral("Удалить вид операции?"),
+            {QStringLiteral("на вид операции"),
+             {QStringLiteral("accounts_dep.smena"), QStringLiteral("accounts_dep.oper")},
+             {{QStringLiteral("select count(*) from accounts_dep.oper where vid = :id"),
+               operationNoun()},
+              {QStringLiteral("select count(*) from accounts_dep.smena, accounts_dep.oper "
+                              "where smena.o_id = oper.id and oper.vid = :id"),
+               recordNoun()}}}};
 }
 
 } // namespace
@@ -40,6 +48,11 @@ void TForm8::changeRow()
     editor.Tag = 2;
     editor.kindEdit->setText(list().fieldByName(QStringLiteral("vid")).asString().trimmed());
     ui::host().showModal(editor);
+}
+
+int TForm8::deleteRow(int id)
+{
+    return deleteById(QStringLiteral("accounts_dep.vid_oper"), id);
 }
 
 void TForm8::pick(PickAnswer<PickedKind> answer)

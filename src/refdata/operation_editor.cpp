@@ -6,12 +6,22 @@
 #include "platform/ui/form_fields.h"
 #include "platform/ui/guard.h"
 #include "refdata/kind_list.h"
+#include "refdata/number_rule.h"
 #include "refdata/product_list.h"
+#include "refdata/row_gone.h"
+
+#include <QLocale>
 
 namespace
 {
 
 const QString duplicateMessage = QStringLiteral("Операция с такими параметрами уже заведена!");
+
+// The price-list price, a decimal of 19 digits with 4 decimals.
+NumberRule priceRule()
+{
+    return {QStringLiteral("Цена"), 15, 4};
+}
 
 } // namespace
 
@@ -25,6 +35,8 @@ TForm10::TForm10() : ReferenceEditor(QStringLiteral("Цена операции")
     productKindBox->addItems({QStringLiteral("Готовая продукция"), QStringLiteral("Заготовки")});
     minPriceLabel = new QLabel(QStringLiteral("min Цена"));
     priceEdit = new QLineEdit;
+    priceEdit->setValidator(
+        new NumberValidator(priceRule(), QLocale().decimalPoint().at(0), priceEdit));
     setFirstFocus(pickProductButton);
     addField(QStringLiteral("Марка изделия"), ui::withPickButton(productEdit, pickProductButton));
     addField(QStringLiteral("Операция"), ui::withPickButton(kindEdit, pickKindButton));
@@ -53,15 +65,23 @@ void TForm10::pickKind()
     });
 }
 
-QString TForm10::priceText() const
+std::optional<QString> TForm10::priceText() const
 {
     const QString text = priceEdit->text().trimmed();
-    return text.isEmpty() ? QStringLiteral("0") : forms().DataModule6->ToDbDecimal(text);
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    // Only digits and one decimal mark reach the statement.
+    if (!checkedNumber(text, priceRule()))
+        return std::nullopt;
+    return forms().DataModule6->ToDbDecimal(text);
 }
 
 void TForm10::saveRow()
 {
     if (refuseEmptyFields({productEdit->text(), kindEdit->text()}))
+        return;
+    const std::optional<QString> price = priceText();
+    if (!price)
         return;
     TDataModule6& dm = *forms().DataModule6;
     const QString kind = QString::number(KindId);
@@ -73,7 +93,7 @@ void TForm10::saveRow()
                     " and naimen=" + naimen + " and i_id=" + product,
                 duplicateMessage))
             return;
-        insertOperation(kind, naimen, product);
+        AddedOperation = insertOperation(kind, naimen, product, *price);
     } else {
         const QString id = QString::number(dm.Oper.fieldByName(QStringLiteral("id")).asInteger());
         if (dm.CheckCount(
@@ -82,9 +102,15 @@ void TForm10::saveRow()
                 duplicateMessage))
             return;
         dm.Oper_ed.setSql({QStringLiteral("update accounts_dep.oper set vid=") + kind +
-                           ", naimen=" + naimen + ",  i_id=" + product +
-                           ", cena_new=" + priceText() + " where id=" + id});
-        dm.Oper_ed.execute();
+                           ", naimen=" + naimen + ",  i_id=" + product + ", cena_new=" + *price +
+                           " where id=" + id});
+        if (dm.Oper_ed.execute() == 0) {
+            dm.Oper.close();
+            dm.Oper.open();
+            reportRowGone();
+            reject();
+            return;
+        }
     }
     dm.Oper.close();
     dm.Oper.open();
@@ -93,18 +119,22 @@ void TForm10::saveRow()
 
 // The list shows only operations with steps, so a new operation gets its first
 // step (threshold 0, the price-list price, no bonus) in the same transaction.
-void TForm10::insertOperation(const QString& kind, const QString& naimen, const QString& product)
+int TForm10::insertOperation(const QString& kind, const QString& naimen, const QString& product,
+                             const QString& price)
 {
     TDataModule6& dm = *forms().DataModule6;
-    const QString price = priceText();
     db::Transaction transaction(dm.ADO_DB);
     dm.Oper_ins.setSql({QStringLiteral("insert into accounts_dep.oper(vid, naimen, i_id, "
                                        "cena_new)values (") +
                         kind + ", " + naimen + ", " + product + ", " + price + ")"});
     dm.Oper_ins.execute();
+    QSqlQuery added = dm.ADO_DB.run(
+        QStringLiteral("select currval(pg_get_serial_sequence('accounts_dep.oper', 'id'))"));
+    added.next();
+    const int id = added.value(0).toInt();
     dm.ADO_DB.execute(QStringLiteral("insert into accounts_dep.norm (o_id, norma, price, prize) "
-                                     "values (currval(pg_get_serial_sequence('accounts_dep.oper', "
-                                     "'id')), 0, ") +
-                      price + ", 0)");
+                                     "values (") +
+                      QString::number(id) + ", 0, " + price + ", 0)");
     transaction.commit();
+    return id;
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 // The operation editor: one kind of operation on one product for one product
 // kind, with its price-list price.
@@ -21,6 +22,8 @@ public:
 
     int ProductId = 0;
     int KindId = 0;
+    // The operation the last save added, if it added one.
+    std::optional<int> AddedOperation;
 
     QLineEdit* productEdit;         // "Марка изделия"
     QPushButton* pickProductButton; // product "..."
@@ -31,8 +34,11 @@ public:
     QLineEdit* priceEdit;           // the price text, never shown
 
 private:
-    // The price text as SQL takes it; no price is 0.
-    QString priceText() const;
-    // The new operation and its first piece-rate step, together or not at all.
-    void insertOperation(const QString& kind, const QString& naimen, const QString& product);
+    // The price text as SQL takes it, no price being 0; a text that is no price
+    // is refused.
+    std::optional<QString> priceText() const;
+    // The new operation and its first piece-rate step, together or not at all;
+    // answers the operation's id.
+    int insertOperation(const QString& kind, const QString& naimen, const QString& product,
+                        const QString& price);
 };

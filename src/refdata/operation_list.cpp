@@ -3,7 +3,9 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "app/operation_text.h"
+#include "platform/db/number_text.h"
 #include "platform/ui/guard.h"
+#include "refdata/nouns.h"
 #include "refdata/operation_editor.h"
 #include "refdata/record_price.h"
 #include "refdata/steps_editor.h"
@@ -26,7 +28,11 @@ ListSetup operationListSetup()
              hidden("i_id"),
              hidden("oper_vid")},
             {QStringLiteral("marka"), true, false},
-            QStringLiteral("Удалить операцию?")};
+            QStringLiteral("Удалить операцию?"),
+            {QStringLiteral("на операцию"),
+             {QStringLiteral("accounts_dep.smena")},
+             {{QStringLiteral("select count(*) from accounts_dep.smena where o_id = :id"),
+               recordNoun()}}}};
 }
 
 QStringList priceListStatement()
@@ -76,9 +82,15 @@ void TForm4::addRow()
     editor.kindEdit->clear();
     editor.priceEdit->clear();
     editor.productKindBox->setCurrentIndex(0);
+    editor.ProductId = 0;
+    editor.KindId = 0;
     editor.setWindowTitle(QStringLiteral("Заведение новой цены за операцию"));
     editor.Tag = 1;
+    editor.AddedOperation.reset();
     ui::host().showModal(editor);
+    // A new operation's only step has no price yet: the user types it at once.
+    if (editor.AddedOperation)
+        forms().Form22->showNewOperation(*editor.AddedOperation);
 }
 
 void TForm4::changeRow()
@@ -91,20 +103,18 @@ void TForm4::changeRow()
     editor.kindEdit->setText(field("vid").asString().trimmed());
     // Any product kind other than finished goods is blanks.
     editor.productKindBox->setCurrentIndex(field("naimen").asInteger() == 0 ? 0 : 1);
-    editor.priceEdit->setText(field("cena").asString().trimmed());
+    editor.priceEdit->setText(
+        field("cena").isNull() ? QString() : db::numberText(db::roundTo4(field("cena").asFloat())));
     editor.ProductId = field("i_id").asInteger();
     editor.KindId = field("oper_vid").asInteger();
     ui::host().showModal(editor);
 }
 
-void TForm4::deleteRow()
+int TForm4::deleteRow(int id)
 {
-    TDataModule6& dm = *forms().DataModule6;
-    dm.Oper_del.setParam(QStringLiteral("id"),
-                         list().fieldByName(QStringLiteral("id")).asInteger());
-    dm.Oper_del.execute();
-    list().close();
-    list().open();
+    db::Command& command = forms().DataModule6->Oper_del;
+    command.setParam(QStringLiteral("id"), id);
+    return command.execute();
 }
 
 void TForm4::pick(const RecordPriceTerms& terms, PickAnswer<PickedOperation> answer,
@@ -141,5 +151,4 @@ void TForm4::finishPicking()
 {
     changeButton->setDefault(false);
     searchEdit->hide();
-    list().setFiltered(false);
 }

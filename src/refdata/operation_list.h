@@ -32,10 +32,10 @@ public:
 protected:
     void addRow() override;
     void changeRow() override;
-    void deleteRow() override;
+    int deleteRow(int id) override;
     void answerPick() override;
-    // "Выбрать" no longer default, the search field hidden, the filter off; the
-    // query stays open, positioned on the pick.
+    // "Выбрать" no longer default, the search field hidden; the query stays
+    // open, positioned on the pick, for the record dialog's base price.
     void finishPicking() override;
 
 private:

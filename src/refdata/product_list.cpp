@@ -3,6 +3,7 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "platform/db/number_text.h"
+#include "refdata/nouns.h"
 #include "refdata/operation_editor.h"
 #include "refdata/product_editor.h"
 
@@ -14,7 +15,13 @@ ListSetup productListSetup()
     return {QStringLiteral("Изделия"),
             {{"MARKA", "Марка изделия", 300}, {"massa", "Коробки", 120}},
             {QStringLiteral("marka"), false, true},
-            QStringLiteral("Удалить изделие?")};
+            QStringLiteral("Удалить изделие?"),
+            {QStringLiteral("на изделие"),
+             {QStringLiteral("accounts_dep.smena"), QStringLiteral("accounts_dep.oper")},
+             {{QStringLiteral("select count(*) from accounts_dep.oper where i_id = :id"),
+               operationNoun()},
+              {QStringLiteral("select count(*) from accounts_dep.smena where i_id = :id"),
+               recordNoun()}}}};
 }
 
 } // namespace
@@ -48,9 +55,16 @@ void TForm3::changeRow()
     editor.setWindowTitle(QStringLiteral("Изменение данных изделия"));
     editor.Tag = 2;
     editor.markEdit->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
-    editor.rateEdit->setText(db::numberText(list().fieldByName(QStringLiteral("massa")).asFloat()));
+    // A product without a rate shows none, so none is stored unless one is typed.
+    const db::Field rate = list().fieldByName(QStringLiteral("massa"));
+    editor.rateEdit->setText(rate.isNull() ? QString() : db::numberText(rate.asFloat()));
     ui::host().showModal(editor);
     list().setRecNo(remembered);
+}
+
+int TForm3::deleteRow(int id)
+{
+    return deleteById(QStringLiteral("accounts_dep.izdel"), id);
 }
 
 void TForm3::pick(PickAnswer<PickedProduct> answer)

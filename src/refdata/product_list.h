@@ -18,6 +18,7 @@ public:
 protected:
     void addRow() override;
     void changeRow() override;
+    int deleteRow(int id) override;
     void answerPick() override;
 
 private:

@@ -1,8 +1,11 @@
 #include "refdata/reference_editor.h"
 
+#include "app/data_module.h"
+#include "app/forms.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/guard.h"
+#include "refdata/row_gone.h"
 
 #include <QVBoxLayout>
 
@@ -54,12 +57,9 @@ bool refuseEmptyFields(std::initializer_list<QString> texts)
     return false;
 }
 
-void storeListRow(db::Dataset& list, bool adding, const std::function<void()>& fill)
+void appendListRow(db::Dataset& list, const std::function<void()>& fill)
 {
-    if (adding)
-        list.append();
-    else
-        list.edit();
+    list.append();
     try {
         fill();
         list.post();
@@ -69,4 +69,29 @@ void storeListRow(db::Dataset& list, bool adding, const std::function<void()>& f
     }
     list.close();
     list.open();
+}
+
+bool updateListRow(db::Dataset& list, const QString& table, int id,
+                   const QVector<QPair<QString, QVariant>>& values)
+{
+    QStringList assignments;
+    QStringList names;
+    for (const auto& [column, value] : values) {
+        assignments << column + QStringLiteral(" = :") + column;
+        names << column;
+    }
+    names << QStringLiteral("id");
+    db::Parameters params;
+    params.resetNames(names);
+    for (const auto& [column, value] : values)
+        params.setValue(column, value);
+    params.setValue(QStringLiteral("id"), id);
+    const int touched = forms().DataModule6->ADO_DB.execute(
+        QStringLiteral("update %1 set %2 where id = :id").arg(table, assignments.join(", ")),
+        params);
+    list.close();
+    list.open();
+    if (touched == 0)
+        reportRowGone();
+    return touched > 0;
 }

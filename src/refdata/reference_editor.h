@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QVector>
 #include <functional>
 
 namespace db
@@ -48,7 +49,13 @@ private:
 // "Все поля должны быть заполнены!" when any of the texts is empty after trimming.
 bool refuseEmptyFields(std::initializer_list<QString> texts);
 
-// Stores a new row (adding) or the current row of a list's query: the fields
-// are set by `fill`, the row is posted and the query re-read. A row the
-// database refuses is dropped again, so nothing half-entered stays in the list.
-void storeListRow(db::Dataset& list, bool adding, const std::function<void()>& fill);
+// Stores a new row of a list's query: the fields are set by `fill`, the row is
+// posted and the query re-read. A row the database refuses is dropped again, so
+// nothing half-entered stays in the list.
+void appendListRow(db::Dataset& list, const std::function<void()>& fill);
+
+// Writes the values into the row with the id of a list's table and re-reads the
+// list. When the row is no longer there (another workstation deleted it) the
+// user is told and nothing is written; answers whether the row was changed.
+bool updateListRow(db::Dataset& list, const QString& table, int id,
+                   const QVector<QPair<QString, QVariant>>& values);

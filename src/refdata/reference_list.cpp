@@ -1,5 +1,7 @@
 #include "refdata/reference_list.h"
 
+#include "app/data_module.h"
+#include "app/forms.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/guard.h"
 
@@ -7,7 +9,7 @@
 #include <QVBoxLayout>
 
 ReferenceList::ReferenceList(db::Dataset& list, const ListSetup& setup)
-    : list_(list), search_(setup.search), deleteQuestion_(setup.deleteQuestion)
+    : list_(list), search_(setup.search), deleteQuestion_(setup.deleteQuestion), use_(setup.use)
 {
     setWindowTitle(setup.caption);
     listGrid = new ui::DataGrid;
@@ -52,7 +54,10 @@ void ReferenceList::addToBottomBar(QWidget* control)
 void ReferenceList::showManaging()
 {
     Tag = 0;
-    list_.open();
+    // A search field the user cannot see filters nothing.
+    if (searchEdit->isHidden())
+        stopSearching();
+    reread();
     changeButton->setDefault(false);
     changeButton->setText(QStringLiteral("Изменить"));
     addButton->show();
@@ -65,7 +70,8 @@ void ReferenceList::showManaging()
 void ReferenceList::showPicking(std::optional<int> startId)
 {
     Tag = 1;
-    list_.open();
+    stopSearching();
+    reread();
     if (startId)
         list_.locate(QStringLiteral("id"), *startId);
     changeButton->setText(QStringLiteral("Выбрать"));
@@ -73,8 +79,9 @@ void ReferenceList::showPicking(std::optional<int> startId)
     deleteButton->hide();
     changeButton->setDefault(true);
     searchEdit->show();
-    searchEdit->clear();
     ui::host().showModal(*this);
+    // The next opening, for picking or managing, starts from every row.
+    stopSearching();
     finishPicking();
 }
 
@@ -83,6 +90,18 @@ void ReferenceList::finishPicking()
     changeButton->setDefault(false);
     searchEdit->hide();
     list_.close();
+}
+
+void ReferenceList::reread()
+{
+    list_.close();
+    list_.open();
+}
+
+void ReferenceList::stopSearching()
+{
+    searchEdit->clear();
+    list_.setFiltered(false);
 }
 
 void ReferenceList::FormActivate()
@@ -108,14 +127,24 @@ void ReferenceList::deleteCurrent()
 {
     if (list_.isEmpty() || !ui::confirmDeletion(deleteQuestion_))
         return;
-    deleteRow();
+    const int id = list_.fieldByName(QStringLiteral("id")).asInteger();
+    const int remembered = list_.recNo();
+    deleteUnlessUsed(forms().DataModule6->ADO_DB, use_, id, [&] { return deleteRow(id); });
+    rereadAfterDelete(remembered);
 }
 
-void ReferenceList::deleteRow()
+int ReferenceList::deleteById(const QString& table, int id)
 {
-    list_.deleteRecord();
-    list_.close();
-    list_.open();
+    db::Parameters key;
+    key.resetNames({QStringLiteral("id")});
+    key.setValue(QStringLiteral("id"), id);
+    return forms().DataModule6->ADO_DB.execute(
+        QStringLiteral("delete from %1 where id = :id").arg(table), key);
+}
+
+void ReferenceList::rereadAfterDelete(int)
+{
+    reread();
 }
 
 void ReferenceList::gridDoubleClicked()

@@ -2,6 +2,7 @@
 
 #include "platform/ui/data_grid.h"
 #include "platform/ui/host.h"
+#include "refdata/reference_use.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@ struct ListSetup {
     QVector<ui::GridColumn> columns;
     SearchRules search;
     QString deleteQuestion;
+    ReferenceUse use;
 };
 
 // A reference list over a shared query, opened either to manage its rows
@@ -40,8 +42,8 @@ class ReferenceList : public QDialog, public ui::Activatable
     Q_OBJECT
 
 public:
-    // Management mode: the list's own add, change and delete; the query is
-    // closed again when the list closes.
+    // Management mode: the list's own add, change and delete over the rows as
+    // they are now; the query is closed again when the list closes.
     void showManaging();
     // The search field takes the focus when it is visible.
     void FormActivate() override;
@@ -57,7 +59,7 @@ public:
 
     // Change the current row, or choose it and close.
     void changeOrPick();
-    // Delete the current row after the question.
+    // Delete the current row after the question, unless other rows use it.
     void deleteCurrent();
     void applySearch();
     virtual void gridDoubleClicked();
@@ -71,17 +73,25 @@ protected:
 
     virtual void addRow() = 0;
     virtual void changeRow() = 0;
-    // Deletes the current row of the query and re-reads it.
-    virtual void deleteRow();
-    // Picking mode: the list is shown modally and the chosen row handed to the
-    // caller through answerPick(). The list starts on the row with the given
-    // id, when there is one.
+    // Deletes the row with the id; answers the number of rows deleted.
+    virtual int deleteRow(int id) = 0;
+    // Deletes the row with the id from a table; answers the number of rows deleted.
+    static int deleteById(const QString& table, int id);
+    // Re-reads the list after a delete, done or refused; the first row is current.
+    virtual void rereadAfterDelete(int recNo);
+    // Picking mode: the list is shown modally over the rows as they are now and
+    // the chosen row handed to the caller through answerPick(). The list starts
+    // on the row with the given id, when there is one, else on the first row.
     void showPicking(std::optional<int> startId = std::nullopt);
     // Hands the current row to the caller; only called when there is a row.
     virtual void answerPick() = 0;
-    // Restores the list after a pick: "Выбрать" no longer default, the search
-    // field hidden, the query closed.
+    // Restores the list after a pick, once its search is off: "Выбрать" no
+    // longer default, the search field hidden, the query closed.
     virtual void finishPicking();
+    // Reads the query afresh; the first row becomes current.
+    void reread();
+    // Empties the search field and shows every row again.
+    void stopSearching();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -91,5 +101,6 @@ private:
     db::Dataset& list_;
     SearchRules search_;
     QString deleteQuestion_;
+    ReferenceUse use_;
     QHBoxLayout* bottomBar_;
 };

@@ -7,16 +7,16 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 TForm22::TForm22() : norm(forms().DataModule6->ADO_DB)
 {
     setWindowTitle(QStringLiteral("Норматив"));
-    norm.setSql({QStringLiteral("select * from accounts_dep.norm")});
+    // Read only for the operation being shown: the table grows with the plant.
+    norm.setSql({QStringLiteral("select * from accounts_dep.norm where o_id = :o_id")});
+    norm.declareParam(QStringLiteral("o_id"), db::ParamType::Integer);
     norm.setUpdateTable(QStringLiteral("accounts_dep.norm"), QStringLiteral("id"));
     norm.setSortField(QStringLiteral("norma"));
-    norm.open();
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     stepsGrid = new StepsGrid;
@@ -54,13 +54,24 @@ TForm22::TForm22() : norm(forms().DataModule6->ADO_DB)
 
 void TForm22::showForOperation(int operationId)
 {
+    openSteps(operationId);
+    ui::host().showModal(*this);
+}
+
+void TForm22::showNewOperation(int operationId)
+{
+    openSteps(operationId);
+    stepsGrid->setCurrentIndex(stepsGrid->model()->index(0, priceColumn));
+    ui::host().showModal(*this);
+}
+
+void TForm22::openSteps(int operationId)
+{
     operationId_ = operationId;
     norm.close();
     changed_ = false;
-    norm.setFilter(QStringLiteral("o_id=") + QString::number(operationId));
-    norm.setFiltered(true);
+    norm.setParam(QStringLiteral("o_id"), operationId);
     norm.open();
-    ui::host().showModal(*this);
 }
 
 void TForm22::storePending()
@@ -112,7 +123,8 @@ void TForm22::appendStep()
 void TForm22::saveAndClose()
 {
     // What is typed in an open cell editor is part of the change being saved.
-    stepsGrid->commitEditor(stepsGrid->currentIndex());
+    if (!stepsGrid->commitEditor(stepsGrid->currentIndex()))
+        return;
     storePending();
     db::Dataset& oper = forms().DataModule6->Oper;
     const int remembered = oper.recNo();
@@ -135,11 +147,7 @@ void TForm22::deleteStep()
     reread();
 }
 
-void TForm22::keyPressEvent(QKeyEvent* event)
+void TForm22::reject()
 {
-    if (event->key() == Qt::Key_Escape) {
-        saveButton->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    ui::runGuarded([this] { saveAndClose(); });
 }

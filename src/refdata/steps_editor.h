@@ -13,11 +13,12 @@ class TForm22 : public QDialog
     Q_OBJECT
 
 public:
-    // Opens the steps table; the connection is open by then.
     TForm22();
 
     // Shows the steps of one operation modally.
     void showForOperation(int operationId);
+    // Shows the one step of a new operation with its price as the current cell.
+    void showNewOperation(int operationId);
 
     // "Сохранить": stores a pending change, re-reads the operation list back
     // to the same row and closes.
@@ -31,11 +32,16 @@ public:
     QPushButton* saveButton;   // "Сохранить"
     QPushButton* deleteButton; // "Удалить"
 
-protected:
-    // Escape saves, as "Сохранить" is also the cancel button.
-    void keyPressEvent(QKeyEvent* event) override;
+    // Escape and the title bar's close button do what "Сохранить" does, as it
+    // is also the cancel button: nothing typed is half kept, and the operation
+    // list shows the steps as stored.
+    void reject() override;
 
 private:
+    static constexpr int priceColumn = 1;
+
+    // Reads the operation's steps.
+    void openSteps(int operationId);
     bool leaveCell(bool toAnotherRow);
     void appendStep();
     // Stores the current row when it was changed (a new row as a step of the

@@ -3,49 +3,41 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/ui/host.h"
+#include "refdata/number_rule.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyledItemDelegate>
-#include <optional>
 
 namespace
 {
 
-// A typed value in the type of its field: empty is null, numbers are read in
-// the workstation's notation (a full stop is taken as well).
-std::optional<QVariant> typedValue(const QString& typed, QMetaType type)
+// What each column of a step takes: the threshold and the bonus are whole
+// numbers, the price has at most four decimals, as the record price is rounded.
+NumberRule stepRule(const QString& field)
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return QVariant();
-    const QLocale workstation;
-    const QLocale c = QLocale::c();
-    bool ok = false;
-    const bool fraction = type.id() == QMetaType::Double || type.id() == QMetaType::Float;
-    if (!fraction) {
-        int number = workstation.toInt(text, &ok);
-        if (!ok)
-            number = c.toInt(text, &ok);
-        return ok ? std::optional<QVariant>(number) : std::nullopt;
-    }
-    double number = workstation.toDouble(text, &ok);
-    if (!ok)
-        number = c.toDouble(text, &ok);
-    return ok ? std::optional<QVariant>(number) : std::nullopt;
+    if (field.compare(QLatin1String("price"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Цена"), 9, 4};
+    if (field.compare(QLatin1String("prize"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Премия, %"), 3, 0};
+    return {QStringLiteral("Норматив"), 9, 0};
 }
 
-// Edits a cell as plain text and hands the model a value of the field's type.
+// Edits a cell as text in the workstation's notation, held to its column's
+// rule, and hands the model a value of the field's type; an empty cell is null.
 class TextCellDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override
+                          const QModelIndex& index) const override
     {
-        return new QLineEdit(parent);
+        auto* editor = new QLineEdit(parent);
+        editor->setValidator(
+            new NumberValidator(ruleOf(index), QLocale().decimalPoint().at(0), editor));
+        return editor;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -56,16 +48,25 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override
     {
-        const auto* grid = static_cast<ui::DatasetModel*>(model);
-        const db::Dataset& dataset = grid->dataset();
-        const QString typed = static_cast<QLineEdit*>(editor)->text();
-        const int field = dataset.fieldIndex(grid->columns()[index.column()].field);
-        const std::optional<QVariant> value = typedValue(typed, dataset.fieldType(field));
-        if (!value) {
-            ui::showError(QStringLiteral("«%1» не является числом").arg(typed));
+        const QString typed = static_cast<QLineEdit*>(editor)->text().trimmed();
+        if (typed.isEmpty()) {
+            model->setData(index, QVariant(), Qt::EditRole);
             return;
         }
-        model->setData(index, *value, Qt::EditRole);
+        const NumberRule rule = ruleOf(index);
+        const std::optional<double> number = checkedNumber(typed, rule);
+        if (!number)
+            return;
+        model->setData(index,
+                       rule.decimals == 0 ? QVariant(static_cast<int>(*number)) : QVariant(*number),
+                       Qt::EditRole);
+    }
+
+private:
+    static NumberRule ruleOf(const QModelIndex& index)
+    {
+        const auto* grid = static_cast<const ui::DatasetModel*>(index.model());
+        return stepRule(grid->columns()[index.column()].field);
     }
 };
 
@@ -88,8 +89,10 @@ void StepsGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
         ui::DataGrid::currentChanged(current, previous);
         return;
     }
-    // What is still in the cell's editor belongs to the row being left.
-    commitEditor(previous);
+    // What is still in the cell's editor belongs to the row being left; a text
+    // refused there is dropped with the editor.
+    if (!commitEditor(previous))
+        ui::DataGrid::closeEditor(indexWidget(previous), QAbstractItemDelegate::NoHint);
     const int row = current.row();
     const int column = current.column();
     leaving_ = true;
@@ -108,12 +111,20 @@ void StepsGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
         setCurrentIndex(target);
 }
 
-void StepsGrid::commitEditor(const QModelIndex& cell)
+bool StepsGrid::commitEditor(const QModelIndex& cell)
 {
-    if (QWidget* editor = indexWidget(cell)) {
-        commitData(editor);
-        ui::DataGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    QWidget* editor = indexWidget(cell);
+    if (!editor)
+        return true;
+    // The delegate refuses a text its column does not take, with a message;
+    // the editor then stays open with the text as typed.
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    const bool refused = line && !line->text().trimmed().isEmpty() && !line->hasAcceptableInput();
+    commitData(editor);
+    if (refused)
+        return false;
+    ui::DataGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 void StepsGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

@@ -20,8 +20,9 @@ public:
     // stays on the dataset's current row, in the column it was moving to.
     std::function<bool(bool toAnotherRow)> leavingCell;
 
-    // Hands what is typed in an open editor to the row and closes the editor.
-    void commitEditor(const QModelIndex& cell);
+    // Hands what is typed in an open editor to the row and closes the editor;
+    // answers false, the editor left open, when the text was refused.
+    bool commitEditor(const QModelIndex& cell);
 
 signals:
     void newRowWanted();

@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "platform/db/sql_text.h"
 #include "platform/ui/guard.h"
+#include "refdata/row_gone.h"
 
 #include <QWheelEvent>
 
@@ -39,6 +40,7 @@ TForm2::TForm2()
       roles(forms().DataModule6->ADO_DB), cmd_person(forms().DataModule6->ADO_DB)
 {
     nameEdit = new QLineEdit;
+    nameEdit->setMaxLength(254);
     departmentBox = lookupBox();
     positionBox = lookupBox();
     roleBox = lookupBox();
@@ -61,6 +63,14 @@ void TForm2::reloadLookups()
     reload(*positionBox, staffpos);
     reload(*roleBox, roles);
     reload(*departmentBox, department);
+}
+
+void TForm2::clearFields()
+{
+    nameEdit->clear();
+    for (QComboBox* box : {departmentBox, positionBox, roleBox})
+        box->setCurrentIndex(-1);
+    storedDepartment_.clear();
 }
 
 void TForm2::presetDepartment(const QString& stored)
@@ -90,7 +100,12 @@ void TForm2::saveRow()
                        ", s_staffpos_hl=" + db::quoteText(departmentText()) +
                        " where accounts_dep.person.id=" + QString::number(WorkerId);
     cmd_person.setSql({statement});
-    cmd_person.execute();
+    if (cmd_person.execute() == 0 && !adding()) {
+        // The list re-reads when the editor closes.
+        reportRowGone();
+        reject();
+        return;
+    }
     accept();
 }
 

@@ -19,6 +19,8 @@ public:
     // Re-reads the three look-up tables behind the drop-downs; each drop-down
     // keeps the item chosen before, when it is still there.
     void reloadLookups();
+    // Add mode: an empty name and nothing chosen in the drop-downs.
+    void clearFields();
     // Change mode: the department drop-down starts on the worker's stored
     // text when it lists it; when nothing is chosen the stored text is kept.
     void presetDepartment(const QString& stored);

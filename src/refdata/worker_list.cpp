@@ -2,6 +2,7 @@
 
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "refdata/nouns.h"
 #include "refdata/worker_editor.h"
 
 namespace
@@ -12,11 +13,15 @@ ListSetup workerListSetup()
     return {QStringLiteral("Список рабочих"),
             {{"fio", "ФИО", 300}, {"s_staffpos_hl", "Должность", 250}},
             {QStringLiteral("fio"), false, false},
-            QStringLiteral("Удалить работника?")};
+            QStringLiteral("Удалить работника?"),
+            {QStringLiteral("на работника"),
+             {QStringLiteral("accounts_dep.smena")},
+             {{QStringLiteral("select count(*) from accounts_dep.smena where w_id = :id"),
+               recordNoun()}}}};
 }
 
 // Re-reads the workers and comes back to a row number, as far as there are rows.
-void reread(db::Dataset& workers, int recNo)
+void rereadAt(db::Dataset& workers, int recNo)
 {
     workers.close();
     workers.open();
@@ -31,10 +36,11 @@ TForm5::TForm5() : ReferenceList(forms().DataModule6->Workers, workerListSetup()
 void TForm5::addRow()
 {
     TForm2& editor = *forms().Form2;
-    editor.nameEdit->clear();
     editor.setWindowTitle(QStringLiteral("Заведение данных нового работника"));
     editor.Tag = 1;
     editor.reloadLookups();
+    // A new worker has nothing of the worker shown before.
+    editor.clearFields();
     ui::host().showModal(editor);
     list().close();
     list().open();
@@ -51,17 +57,20 @@ void TForm5::changeRow()
     editor.WorkerId = list().fieldByName(QStringLiteral("id")).asInteger();
     editor.presetDepartment(list().fieldByName(QStringLiteral("s_staffpos_hl")).asString());
     ui::host().showModal(editor);
-    reread(list(), remembered);
+    rereadAt(list(), remembered);
 }
 
-void TForm5::deleteRow()
+int TForm5::deleteRow(int id)
 {
-    const int remembered = list().recNo();
     db::Command& command = forms().Form2->cmd_person;
-    command.setSql({QStringLiteral("delete from accounts_dep.person where id =") +
-                    QString::number(list().fieldByName(QStringLiteral("id")).asInteger())});
-    command.execute();
-    reread(list(), remembered);
+    command.setSql(
+        {QStringLiteral("delete from accounts_dep.person where id =") + QString::number(id)});
+    return command.execute();
+}
+
+void TForm5::rereadAfterDelete(int recNo)
+{
+    rereadAt(list(), recNo);
 }
 
 void TForm5::pick(PickAnswer<PickedWorker> answer)
@@ -77,7 +86,7 @@ void TForm5::answerPick()
                  list().fieldByName(QStringLiteral("fio")).asString().trimmed()});
 }
 
-// The search field stays; the caller restores nothing else.
+// The search field stays, empty; the caller restores nothing else.
 void TForm5::finishPicking()
 {
     list().close();

@@ -18,7 +18,9 @@ public:
 protected:
     void addRow() override;
     void changeRow() override;
-    void deleteRow() override;
+    int deleteRow(int id) override;
+    // Back to the row number the delete started from.
+    void rereadAfterDelete(int recNo) override;
     void answerPick() override;
     void finishPicking() override;
 

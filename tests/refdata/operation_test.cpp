@@ -6,7 +6,10 @@
 #include "refdata/operation_editor.h"
 #include "refdata/operation_list.h"
 #include "refdata/product_list.h"
+#include "refdata/steps_editor.h"
 #include "window_helpers.h"
+
+#include <QLineEdit>
 
 namespace
 {
@@ -258,6 +261,40 @@ TEST_F(OperationTest, DeletingAsksAndRemovesTheOperation)
     });
     EXPECT_EQ(host.texts(), std::vector<QString>({"Удалить операцию?", "Удалить операцию?"}));
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.oper"), "1");
+}
+
+// A new operation's one step is priced in the steps editor right after the save,
+// and a pick of it hands over that price.
+TEST_F(OperationTest, ANewOperationIsPricedInItsStepsAndPickedAtThatPrice)
+{
+    inOperationList([&](TForm4& list) {
+        host.onShow<TForm10>([&](TForm10& editor) {
+            choose(editor, "ПР-2", "гиб", host);
+            editor.saveButton->click();
+        });
+        host.onShow<TForm22>([&](TForm22& steps) {
+            StepsGrid& grid = *steps.stepsGrid;
+            ASSERT_EQ(grid.model()->rowCount(), 1);
+            EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, 1));
+            grid.edit(grid.currentIndex());
+            qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()))->setText("7,5");
+            steps.saveButton->click();
+        });
+        list.addButton->click();
+        EXPECT_EQ(columnTexts(*list.listGrid, 2), QStringList({"10,5", "7,5", "3"}));
+    });
+    const int added =
+        database.scalar("select id from accounts_dep.oper where vid=" + QString::number(bending))
+            .toInt();
+    const auto picked =
+        pick([](TForm4& list) { list.changeButton->click(); }, added, RecordPriceTerms{false, 3});
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->id, added);
+    EXPECT_DOUBLE_EQ(picked->recordPrice, 9);
+    EXPECT_EQ(database.scalar("select norma || '/' || price from accounts_dep.norm where o_id=" +
+                              QString::number(added)),
+              "0/7.5");
+    EXPECT_TRUE(host.messages.empty());
 }
 
 } // namespace

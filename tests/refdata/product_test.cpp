@@ -122,14 +122,16 @@ TEST_F(ProductTest, ChangingRefusesAnotherProductsMarkButNotItsOwn)
 TEST_F(ProductTest, ARateThatIsNotANumberIsRefusedBeforeAnythingIsStored)
 {
     const int product = plant::addProduct("КР-10", 2);
+    const QString notARate = "Поле «Расценка» должно содержать число от 0 до 999 999 999,99999, "
+                             "не больше 5 знаков после запятой.";
     const struct {
         bool adding;
         QString rate;
         QString message;
     } cases[] = {
-        {true, "1,,5", "Расценка должна быть числом!"},
-        {true, ",", "Расценка должна быть числом!"},
-        {false, "2,5,", "Расценка должна быть числом!"},
+        {true, "1,,5", notARate},
+        {true, ",", notARate},
+        {false, "2,5,", notARate},
         {true, " ", "Все поля должны быть заполнены!"},
         {false, "", "Все поля должны быть заполнены!"},
     };
@@ -152,13 +154,30 @@ TEST_F(ProductTest, ARateThatIsNotANumberIsRefusedBeforeAnythingIsStored)
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.izdel"), "1");
 }
 
-TEST_F(ProductTest, TheRateFieldTakesDigitsAndAlwaysACommaForTheDecimalMark)
+TEST_F(ProductTest, TheRateFieldTakesDigitsAndOneDecimalMarkAlwaysAsAComma)
 {
     TForm7& editor = *forms().Form7;
     typeText(editor.rateEdit, "1a.5б,-7");
-    EXPECT_EQ(editor.rateEdit->text(), "1,5,7");
+    EXPECT_EQ(editor.rateEdit->text(), "1,57");
     QTest::keyClick(editor.rateEdit, Qt::Key_Backspace);
-    EXPECT_EQ(editor.rateEdit->text(), "1,5,");
+    EXPECT_EQ(editor.rateEdit->text(), "1,5");
+}
+
+TEST_F(ProductTest, AProductWithoutARateKeepsNoneUntilOneIsTyped)
+{
+    const int product = plant::addProduct("КР-10");
+    database.exec("update accounts_dep.izdel set massa = null");
+    inProductList([&](TForm3& list) {
+        host.onShow<TForm7>([&](TForm7& editor) {
+            EXPECT_TRUE(editor.rateEdit->text().isEmpty());
+            editor.saveButton->click();
+            EXPECT_TRUE(editor.isVisible());
+        });
+        list.gridDoubleClicked();
+        EXPECT_EQ(host.texts(), std::vector<QString>({"Все поля должны быть заполнены!"}));
+        save(list, false, "КР-10", "0,5");
+    });
+    EXPECT_EQ(stored("coalesce(massa::text, 'none')", product), "0.5");
 }
 
 TEST_F(ProductTest, DeletingAsksAndReReadsTheList)

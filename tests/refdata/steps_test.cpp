@@ -93,9 +93,9 @@ TEST_F(StepsTest, AChangeIsStoredOnLeavingItsCellAndTheRowsAreSortedAgain)
         type(editor, 1, 2, "5");
         EXPECT_EQ(steps(welded), "0/12/0 50/9.75/5 100/10.5/0");
 
-        // A value that is not a number changes nothing.
+        // A value that is not a number does not leave its cell and changes nothing.
         type(editor, 0, 1, "дорого");
-        EXPECT_EQ(host.texts(), std::vector<QString>({"«дорого» не является числом"}));
+        EXPECT_TRUE(host.texts().empty());
         EXPECT_EQ(steps(welded), "0/12/0 50/9.75/5 100/10.5/0");
     });
 }
@@ -142,6 +142,31 @@ TEST_F(StepsTest, TheLastStepOfAnOperationIsNeverDeleted)
     });
     EXPECT_EQ(steps(painted), "0/3/0");
     EXPECT_EQ(steps(welded), "200/10.125/0");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// The title bar's close button is "Сохранить", as Escape is: what is typed is
+// stored, and the list shows the new lowest price.
+TEST_F(StepsTest, ClosingByTheTitleBarSavesAsTheButtonDoes)
+{
+    inSteps(
+        2,
+        [&](TForm22& editor) {
+            type(editor, 0, 1, "2,5", Qt::Key_Return);
+            type(editor, 0, 2, "7", Qt::Key_Return);
+            StepsGrid& grid = *editor.stepsGrid;
+            const QModelIndex price = grid.model()->index(0, 1);
+            grid.setCurrentIndex(price);
+            grid.edit(price);
+            qobject_cast<QLineEdit*>(grid.indexWidget(price))->setText("2,25");
+            editor.close();
+            EXPECT_FALSE(editor.isVisible());
+        },
+        [&](TForm4& list) {
+            EXPECT_EQ(forms().DataModule6->Oper.recNo(), 2);
+            EXPECT_EQ(columnTexts(*list.listGrid, 2), QStringList({"10,125", "2,25"}));
+        });
+    EXPECT_EQ(steps(painted), "0/2.25/7");
     EXPECT_TRUE(host.messages.empty());
 }
 

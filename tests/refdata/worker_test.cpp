@@ -294,9 +294,34 @@ TEST_F(WorkerTest, TheWheelMovesTheFocusedDropDownAndTheLookUpsAreReReadEachTime
         database.exec("insert into hrms_staffpos.staffpos (id, s_caption) values (4, 'Токарь')");
         inEditor(list.addButton, [&](TForm2& editor) {
             EXPECT_EQ(editor.positionBox->count(), 4);
-            EXPECT_EQ(editor.positionBox->currentText(), "Маляр");
+            EXPECT_EQ(editor.positionBox->currentIndex(), -1);
         });
     });
+}
+
+// A new worker starts empty, whatever the worker changed before had.
+TEST_F(WorkerTest, AddingAfterAChangeStartsWithEveryFieldEmpty)
+{
+    database.exec("insert into cmn_department.department (id, s_caption) values (1, 'Цех №1')");
+    database.exec("insert into hrms_staffpos.staffpos (id, s_caption) values (1, 'Сварщик')");
+    plant::addWorker("Агеев А.А.", "Цех №1");
+    inWorkerList([&](TForm5& list) {
+        inEditor(list.changeButton, [&](TForm2& editor) {
+            EXPECT_EQ(editor.departmentBox->currentText(), "Цех №1");
+            editor.positionBox->setCurrentIndex(0);
+            editor.saveButton->click();
+        });
+        inEditor(list.addButton, [&](TForm2& editor) {
+            EXPECT_TRUE(editor.nameEdit->text().isEmpty());
+            for (QComboBox* box : {editor.departmentBox, editor.positionBox, editor.roleBox})
+                EXPECT_EQ(box->currentIndex(), -1);
+            editor.nameEdit->setText("Борисов Б.Б.");
+            editor.saveButton->click();
+        });
+    });
+    EXPECT_EQ(database.scalar("select s_staffpos_hl from accounts_dep.person where fio = "
+                              "'Борисов Б.Б.'"),
+              "");
 }
 
 } // namespace
