@@ -297,19 +297,23 @@ $$;
 -- time sheet have something to show on the first start: two workstations
 -- change a few of today's first-shift records and delete two of them, and the
 -- office closes the month before last.
+-- Today's first-shift records in the journal's order.
+CREATE TEMP TABLE demo_today AS
+SELECT s.id, row_number() OVER (ORDER BY p.s_caption, s.id) AS n
+FROM accounts_dep.smena s JOIN cmn_contractor.person p ON p.id = s.w_id
+WHERE s.data = current_date AND s.smena = 1;
+
 SET application_name = 'shopclient 20260105.32400 CEH1-MASTER ivanova';
 SELECT set_config('shop.role', 'мастер', false);
 UPDATE accounts_dep.smena SET kol_vo = kol_vo + 5, brak = brak + 1, vvod = current_date
-WHERE id IN (SELECT id FROM accounts_dep.smena
-             WHERE data = current_date AND smena = 1 ORDER BY id LIMIT 3);
+WHERE id IN (SELECT id FROM demo_today ORDER BY n LIMIT 3);
 
 SET application_name = 'shopclient 20260105.32400 BUH-2 sidorova';
 SELECT set_config('shop.role', 'полный доступ', false);
 UPDATE accounts_dep.smena SET time = greatest(time - 1, 0), ok = 'ok', vvod = current_date
-WHERE id = (SELECT min(id) FROM accounts_dep.smena WHERE data = current_date AND smena = 1);
+WHERE id = (SELECT id FROM demo_today ORDER BY n LIMIT 1);
 DELETE FROM accounts_dep.smena
-WHERE id IN (SELECT id FROM accounts_dep.smena
-             WHERE data = current_date AND smena = 1 ORDER BY id DESC LIMIT 2);
+WHERE id IN (SELECT id FROM demo_today ORDER BY n DESC LIMIT 2);
 
 -- Today's first-shift cells follow the changed hours and the deletions.
 DO $$
