@@ -17,3 +17,7 @@ public:
 protected:
     report::ReportDefinition definition() const override;
 };
+
+// A group printing the worker's name that starts anew with each worker number (w_id), so two
+// workers of the same name stay two groups.
+report::Group workerGroup(report::Group byName);

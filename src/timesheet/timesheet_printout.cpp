@@ -91,7 +91,8 @@ TForm15::TForm15() : H_Tabel(forms().DataModule6->ADO_DB)
         QStringLiteral("sum(d30) as sd30,sum(d31) as sd31 from accounts_dep.h_tabel, "
                        "cmn_contractor.person person where"),
         QStringLiteral("h_tabel.w_id=person.s_code::t_integer and month=:mnth and"),
-        QStringLiteral("year=:yea group by fio order by fio"),
+        // One line per worker number: two workers of one name stay two lines.
+        QStringLiteral("year=:yea group by h_tabel.w_id, fio order by fio, h_tabel.w_id"),
     });
     H_Tabel.declareParam(QStringLiteral("mnth"), db::ParamType::Integer);
     H_Tabel.declareParam(QStringLiteral("yea"), db::ParamType::Integer);

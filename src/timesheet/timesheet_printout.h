@@ -6,8 +6,8 @@
 
 #include <QObject>
 
-// The time sheet printout: one line per worker name with the month's hours of all shifts
-// added together, day by day, and the month's total.
+// The time sheet printout: one line per worker with the month's hours of all shifts added
+// together, day by day, and the month's total; workers of the same name are lines of their own.
 class TForm15 : public QObject
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     // The pages over the rows of the open H_Tabel, headed with periodHeading.
     report::PreparedReport Prepare() const;
 
-    // The month's hours per worker name, all shifts summed: fio, sd1 … sd31.
+    // The month's hours per worker, all shifts summed, in name order: fio, sd1 … sd31.
     db::Dataset H_Tabel;
     // The heading label, e.g. "Март 2021 г.".
     QString periodHeading = QStringLiteral("Данные за:");

@@ -1,3 +1,4 @@
+#include "plant_fixture.h"
 #include "platform/db/error.h"
 #include "platform/report/prepared_report.h"
 #include "report_window_fixture.h"
@@ -218,6 +219,44 @@ TEST_F(PeriodReportsTest, ADatasetFeedsAReportTheRowsItsFilterLeaves)
     ASSERT_EQ(source.rowCount(), 1);
     EXPECT_EQ(source.value(0, "NOM").toString(), "ЗГ-7");
     EXPECT_THROW(source.value(0, "nosuch"), db::Error);
+}
+
+// Two workers of the same name are two groups, each with its own records and totals.
+TEST_F(PeriodReportsTest, NamesakesAreTwoWorkersInBothWorkerReports)
+{
+    addFebruary2021();
+    const int namesake = plant::addWorker("Иванов И.И.");
+    const int product = plant::addProduct("ПЛ-1");
+    const int bending = plant::addOperation(product, plant::addKind("Гибка"), 0, {4});
+    plant::addRecord({namesake, product, bending, february.addDays(3), 1, 4, 3, 0, 8});
+    choose(february, march);
+    const Line name{"Иванов И.И."};
+    struct Case {
+        QPushButton* button;
+        PeriodReport* report;
+        QList<Line> namesakeGroup;
+    };
+    const Case cases[] = {
+        {window->workerReportButton,
+         forms().Form16,
+         {name,
+          {"ПЛ-1"},
+          {"Готовая продукция", "Гибка", " ", "3", "12,000"},
+          {"3", "12,000"},
+          {"12,00"}}},
+        {window->detailedWorkerReportButton,
+         forms().Form20,
+         {name,
+          {"ПЛ-1", "Гибка", "0", "Готовая продукция", "0", "3", "12,00"},
+          {"0", "3", "12,00"}}},
+    };
+    for (const Case& c : cases) {
+        const QList<Line> lines = print(c.button, *c.report);
+        EXPECT_EQ(lines.count(name), 2);
+        const auto second = lines.indexOf(name, lines.indexOf(name) + 1);
+        ASSERT_GT(second, 0);
+        EXPECT_EQ(lines.mid(second, c.namesakeGroup.size()), c.namesakeGroup);
+    }
 }
 
 } // namespace

@@ -34,7 +34,8 @@ protected:
     ExcelCapture excel;
 };
 
-TEST_F(TimesheetExportTest, HeadingsThenOneLinePerNameWithAll31Days)
+// Two workers of the same name are two lines, each with its own hours.
+TEST_F(TimesheetExportTest, HeadingsThenOneLinePerWorkerWithAll31Days)
 {
     const int ivanov = plant::addWorker("Иванов И.И.");
     const int namesake = plant::addWorker("Иванов И.И.");
@@ -44,12 +45,12 @@ TEST_F(TimesheetExportTest, HeadingsThenOneLinePerNameWithAll31Days)
     addTimesheetRow(namesake, 3, 4, 2021, {{2, 8}});
     addTimesheetRow(petrov, 2, 4, 2021, {{29, 11}});
 
-    EXPECT_EQ(exportMonth({2021, 4, 30}), "Excel (2 из 2)");
+    EXPECT_EQ(exportMonth({2021, 4, 30}), "Excel (3 из 3)");
 
     ASSERT_EQ(excel.opened.size(), 1u);
     EXPECT_TRUE(QFileInfo(excel.opened[0]).fileName().startsWith("Табель по времени Апрель 2021 "));
     const xlsx_test::ReadWorkbook book(excel.opened[0]);
-    EXPECT_EQ(book.rowCount(), 4);
+    EXPECT_EQ(book.rowCount(), 5);
     EXPECT_EQ(book.columnCount(), 33);
     for (const auto& [column, row, text] : std::vector<std::tuple<int, int, QString>>{
              {1, 1, "Апрель 2021"}, {1, 2, "Фамилия И.О."}, {33, 2, "Итого"}}) {
@@ -63,10 +64,11 @@ TEST_F(TimesheetExportTest, HeadingsThenOneLinePerNameWithAll31Days)
     }
 
     const std::vector<std::pair<QString, std::map<int, int>>> workers = {
-        {"Иванов И.И.", {{1, 10}, {2, 8}, {30, 8}}},
+        {"Иванов И.И.", {{1, 10}, {30, 8}}},
+        {"Иванов И.И.", {{2, 8}}},
         {"Петров П.П.", {{29, 11}}},
     };
-    for (int line = 0; line < 2; ++line) {
+    for (int line = 0; line < 3; ++line) {
         const int row = line + 3;
         const auto& [name, hours] = workers[line];
         SCOPED_TRACE(name.toStdString());

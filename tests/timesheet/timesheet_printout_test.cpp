@@ -12,24 +12,35 @@
 namespace
 {
 
-// The texts of a page's items that share the top edge of the item with the given text, from
-// left to right; frames without text are left out.
+// Every line that starts with the text, top to bottom: the texts of the items that share the
+// top edge of an item with that text, from left to right; frames without text are left out.
+QList<QStringList> linesOf(const report::Page& page, const QString& first)
+{
+    QList<double> tops;
+    for (const report::PlacedItem& item : page.items)
+        if (item.text == first && !tops.contains(item.rectMm.top()))
+            tops << item.rectMm.top();
+    std::sort(tops.begin(), tops.end());
+    QList<QStringList> lines;
+    for (double top : tops) {
+        QList<report::PlacedItem> line;
+        for (const report::PlacedItem& item : page.items)
+            if (qFuzzyCompare(item.rectMm.top(), top) && !item.text.isEmpty())
+                line.append(item);
+        std::sort(line.begin(), line.end(),
+                  [](const auto& a, const auto& b) { return a.rectMm.left() < b.rectMm.left(); });
+        QStringList texts;
+        for (const report::PlacedItem& item : line)
+            texts << item.text;
+        lines << texts;
+    }
+    return lines;
+}
+
+// The first line that starts with the text; frames without text are left out.
 QStringList lineOf(const report::Page& page, const QString& first)
 {
-    const auto start = std::find_if(page.items.begin(), page.items.end(),
-                                    [&](const report::PlacedItem& i) { return i.text == first; });
-    if (start == page.items.end())
-        return {};
-    QList<report::PlacedItem> line;
-    for (const report::PlacedItem& item : page.items)
-        if (qFuzzyCompare(item.rectMm.top(), start->rectMm.top()) && !item.text.isEmpty())
-            line.append(item);
-    std::sort(line.begin(), line.end(),
-              [](const auto& a, const auto& b) { return a.rectMm.left() < b.rectMm.left(); });
-    QStringList texts;
-    for (const report::PlacedItem& item : line)
-        texts << item.text;
-    return texts;
+    return linesOf(page, first).value(0);
 }
 
 // The text lowest on the page: the page footer's page number.
@@ -80,7 +91,8 @@ protected:
     }
 };
 
-TEST_F(TimesheetPrintoutTest, OneLinePerNameWithAllShiftsAddedUp)
+// Two workers of the same name are two lines, each with its own hours.
+TEST_F(TimesheetPrintoutTest, OneLinePerWorkerWithAllShiftsAddedUp)
 {
     const int ivanov = plant::addWorker("Иванов И.И.");
     const int namesake = plant::addWorker("Иванов И.И.");
@@ -97,7 +109,9 @@ TEST_F(TimesheetPrintoutTest, OneLinePerNameWithAllShiftsAddedUp)
     ASSERT_EQ(pages.pages.size(), 1);
     const report::Page& page = pages.pages[0];
     EXPECT_EQ(lineOf(page, "Март 2021 г."), headingLine("Март 2021 г."));
-    EXPECT_EQ(lineOf(page, "Иванов И.И."), workerLine("Иванов И.И.", {{1, 10}, {2, 8}, {3, 8}}));
+    EXPECT_EQ(linesOf(page, "Иванов И.И."),
+              QList<QStringList>({workerLine("Иванов И.И.", {{1, 10}, {2, 8}}),
+                                  workerLine("Иванов И.И.", {{3, 8}})}));
     EXPECT_EQ(lineOf(page, "Петров П.П."), workerLine("Петров П.П.", {{31, 9}}));
     EXPECT_EQ(footerOf(page), "1");
 
