@@ -74,7 +74,9 @@ INSERT INTO demo_worker VALUES
     (22, 'Цветков А. Р.',    'Упаковщик',                 2),
     (23, 'Чернов О. С.',     'Упаковщик',                 3),
     (24, 'Шестаков В. А.',   'Мастер участка',            1),
-    (25, 'Яковлева М. П.',   'Кладовщик',                 1);
+    (25, 'Яковлева М. П.',   'Кладовщик',                 1),
+    -- a namesake of worker 12: two people, two lines in every output by worker
+    (26, 'Морозов Е. Г.',    'Упаковщик',                 2);
 
 INSERT INTO accounts_dep.person (fio, s_staffpos_hl)
 SELECT w.fio, s.s_caption
@@ -205,7 +207,7 @@ WITH candidate AS MATERIALIZED (
     SELECT w.id AS w_id, s.vid, day::date AS data, dw.shift AS smena, random() AS draw
     FROM demo_worker dw
     JOIN demo_skill s ON s.staffpos = dw.staffpos
-    JOIN accounts_dep.person w ON w.fio = dw.fio
+    JOIN accounts_dep.person w ON w.fio = dw.fio AND w.s_staffpos_hl = dw.staffpos
     CROSS JOIN generate_series(date_trunc('month', current_date) - interval '2 months',
                                current_date, interval '1 day') AS day
 )
