@@ -1,6 +1,7 @@
 #include "load_report.h"
 
 #include <QMap>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 
@@ -9,6 +10,10 @@ namespace load
 
 namespace
 {
+
+// A process writes again soon after its connection was killed; a lock wait or
+// a month rebuild takes far less.
+constexpr double stallTargetSeconds = 10;
 
 // A lost connection's message begins with the same sentence; the driver's own words end it.
 QString errorTail(const QString& message)
@@ -53,6 +58,47 @@ void printOperations(const LoadSettings& settings, const std::vector<LoggedWrite
     printFailures(writes);
 }
 
+// The writes of each process, and its longest time without one: a process whose
+// connection is never opened again after a kill stops writing for good.
+void printProcesses(const LoadSettings& settings, const std::vector<LoggedWrite>& writes)
+{
+    if (writes.empty())
+        return;
+    qint64 firstNs = writes.front().startNs;
+    qint64 lastNs = writes.front().endNs;
+    std::vector<std::vector<const LoggedWrite*>> byProcess(size_t(settings.processes) + 1);
+    for (const LoggedWrite& write : writes) {
+        firstNs = std::min(firstNs, write.startNs);
+        lastNs = std::max(lastNs, write.endNs);
+        byProcess.at(size_t(write.process)).push_back(&write);
+    }
+    QStringList counts;
+    qint64 longestNs = 0;
+    int stalled = 0;
+    for (int index = 1; index <= settings.processes; ++index) {
+        const std::vector<const LoggedWrite*>& own = byProcess[size_t(index)];
+        counts << QString::number(own.size());
+        qint64 previousEndNs = firstNs;
+        for (const LoggedWrite* write : own) {
+            if (write->startNs - previousEndNs > longestNs) {
+                longestNs = write->startNs - previousEndNs;
+                stalled = index;
+            }
+            previousEndNs = std::max(previousEndNs, write->endNs);
+        }
+        if (lastNs - previousEndNs > longestNs) {
+            longestNs = lastNs - previousEndNs;
+            stalled = index;
+        }
+    }
+    std::printf("    per process %s\n", qPrintable(counts.join(QStringLiteral(", "))));
+    const double longest = longestNs / 1e9;
+    std::printf("  longest stall of a process         %.1f s (process %d)   target under %.0f s: "
+                "%s\n",
+                longest, stalled, stallTargetSeconds,
+                longest < stallTargetSeconds ? "met" : "MISSED");
+}
+
 } // namespace
 
 void printReport(const LoadSettings& settings, const LoadRun& run, int timeSheetViolations,
@@ -63,6 +109,7 @@ void printReport(const LoadSettings& settings, const LoadRun& run, int timeSheet
                 qPrintable(settings.database), settings.processes, settings.seconds,
                 settings.killEverySeconds);
     printOperations(settings, run.writes);
+    printProcesses(settings, run.writes);
     std::printf("  connections killed                 %d (%d times the process had none named)\n",
                 run.kills, run.killsMissed);
     std::printf("  time sheet violations              %d\n", timeSheetViolations);
