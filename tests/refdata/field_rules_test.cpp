@@ -119,7 +119,7 @@ TEST_F(FieldRulesTest, NumberFieldsTakeOnlyTheirNumbersHoweverTheTextComesIn)
     check(Rate, forms().Form7->rateEdit);
     check(Price, forms().Form10->priceEdit);
     host.onShow<TForm22>([&](TForm22& steps) {
-        for (const auto [field, column] : {std::pair{Threshold, 0}, std::pair{StepPrice, 1}}) {
+        for (const auto& [field, column] : {std::pair{Threshold, 0}, std::pair{StepPrice, 1}}) {
             const QModelIndex cell = steps.stepsGrid->model()->index(0, column);
             steps.stepsGrid->setCurrentIndex(cell);
             steps.stepsGrid->edit(cell);
@@ -159,7 +159,7 @@ TEST_F(FieldRulesTest, TheSaveRefusesANumberItsFieldDoesNotTake)
     forms().Form3->showManaging();
 
     host.onShow<TForm4>([&](TForm4& list) {
-        for (const QString& price : {"12,5,", "1'; drop table x; --", "0,12345"}) {
+        for (const char* price : {"12,5,", "1'; drop table x; --", "0,12345"}) {
             host.onShow<TForm10>([&](TForm10& editor) {
                 editor.priceEdit->setText(price);
                 editor.saveButton->click();
