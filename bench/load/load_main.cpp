@@ -4,7 +4,6 @@
 // bench/README.md.
 #include "command_line.h"
 #include "harness.h"
-#include "load_plant.h"
 #include "load_report.h"
 #include "load_run.h"
 #include "load_settings.h"
@@ -28,7 +27,6 @@ int main(int argc, char* argv[])
                 {settings.worker, settings.seconds, settings.database, settings.logPath});
             return 0;
         }
-        load::makeDatabase(settings.database);
         const load::LoadRun run = load::runLoad(settings);
         db::Connection connection;
         connection.open(bench::connectionString(settings.database));

@@ -2,9 +2,11 @@
 
 #include "backend_killer.h"
 #include "harness.h"
+#include "load_plant.h"
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -22,16 +24,21 @@ namespace load
 namespace
 {
 
-QString logPath(const QTemporaryDir& logs, int index)
+// Set in the environment of every load process.
+constexpr const char* loadProcessMark = "SHOP_BENCH_LOAD_PROCESS";
+
+QString logPath(const QString& folder, int index)
 {
-    return logs.filePath(QStringLiteral("process-%1.log").arg(index));
+    return QDir(folder).filePath(QStringLiteral("process-%1.log").arg(index));
 }
 
-std::unique_ptr<QProcess> startProcess(const LoadSettings& settings, const QTemporaryDir& logs,
-                                       int index)
+std::unique_ptr<QProcess> startProcess(const LoadSettings& settings, const QString& logs, int index)
 {
     auto process = std::make_unique<QProcess>();
     process->setProgram(QCoreApplication::applicationFilePath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(loadProcessMark), QStringLiteral("1"));
+    process->setProcessEnvironment(environment);
     process->setArguments({"--worker", QString::number(index), "--seconds",
                            QString::number(settings.seconds), "--log", logPath(logs, index)});
     process->setStandardOutputFile(QProcess::nullDevice());
@@ -81,8 +88,13 @@ void readLog(const QString& path, int index, std::vector<LoggedWrite>& writes)
 
 LoadRun runLoad(const LoadSettings& settings)
 {
-    QTemporaryDir logs;
-    if (!logs.isValid())
+    // A load process that took itself for the check would start processes of its own.
+    if (qEnvironmentVariableIsSet(loadProcessMark))
+        throw std::runtime_error("a load process runs only with --worker");
+    makeDatabase(settings.database);
+    QTemporaryDir temporary;
+    const QString logs = settings.keptLogs.isEmpty() ? temporary.path() : settings.keptLogs;
+    if (!temporary.isValid() || !QDir().mkpath(logs))
         throw std::runtime_error("cannot make a folder for the logs");
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int index = 1; index <= settings.processes; ++index)

@@ -15,9 +15,9 @@ struct LoadRun {
     int killsMissed = 0;
 };
 
-// Starts the load processes (this program with --worker), kills the backend
-// of a random one every few seconds while they write, waits for them all and
-// gathers their logs. Raises std::runtime_error when a process fails.
+// Makes the database afresh, starts the load processes (this program with --worker), kills the
+// backend of a random one every few seconds while they write, waits for them all and gathers their
+// logs. Raises std::runtime_error when a process fails.
 LoadRun runLoad(const LoadSettings& settings);
 
 } // namespace load

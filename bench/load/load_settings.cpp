@@ -23,6 +23,7 @@ LoadSettings parseSettings()
         {{"processes", "processes writing at once (default 8)", "n"},
          {"seconds", "how long they write (default 60)", "s"},
          {"kill-every", "mean seconds between two killed connections (default 3)", "s"},
+         {"keep-logs", "keep the processes' logs in this folder", "folder"},
          {"worker", "run as load process n (started by the check itself)", "n"},
          {"log", "the load process's log file", "path"}});
     parser.process(*QCoreApplication::instance());
@@ -33,6 +34,7 @@ LoadSettings parseSettings()
     settings.killEverySeconds = bench::countOption(parser, "kill-every", settings.killEverySeconds);
     settings.worker = bench::countOption(parser, "worker", 0);
     settings.logPath = parser.value("log");
+    settings.keptLogs = parser.value("keep-logs");
     settings.database = qEnvironmentVariable("SHOP_BENCH_LOAD_DB", "shopbench_load");
     checkDatabaseName(settings.database);
     return settings;

@@ -11,6 +11,8 @@ struct LoadSettings {
     // The mean pause between two killed connections.
     int killEverySeconds = 3;
     QString database;
+    // Where the processes' logs stay after the check; none: a temporary folder.
+    QString keptLogs;
     // Set in a load process that the check started: its number, from 1, and its log.
     int worker = 0;
     QString logPath;

@@ -41,13 +41,12 @@ public:
 
     void run(qint64 deadlineNs)
     {
-        bool named = false;
         while (monotonicNs() < deadlineNs) {
-            if (!named && !nameConnection()) {
+            if (!named_ && !nameConnection()) {
                 QThread::msleep(20);
                 continue;
             }
-            named = step();
+            step();
         }
     }
 
@@ -58,32 +57,33 @@ private:
         try {
             dataModule_.ADO_DB.execute(QStringLiteral("set application_name = '") +
                                        processName(index_) + QLatin1Char('\''));
+            named_ = true;
             return true;
         } catch (const std::exception&) {
             return false;
         }
     }
 
-    // One write chosen by weight; answers false when it failed.
-    bool step()
+    // One write chosen by weight.
+    void step()
     {
         LoggedWrite write;
         write.kind = chooseKind();
         write.startNs = monotonicNs();
         try {
             if (!perform(write))
-                return true;
+                return;
         } catch (const db::Error& error) {
             fail(write, error.message());
         } catch (const std::exception& error) {
             fail(write, QString::fromUtf8(error.what()));
         }
         log_ << toLine(write) << '\n';
-        return write.outcome != Outcome::Failed;
     }
 
-    static void fail(LoggedWrite& write, const QString& message)
+    void fail(LoggedWrite& write, const QString& message)
     {
+        named_ = false;
         write.outcome = Outcome::Failed;
         write.endNs = monotonicNs();
         write.error = message;
@@ -151,6 +151,7 @@ private:
                 "select currval(pg_get_serial_sequence('accounts_dep.smena', 'id'))"));
             return query.next() ? query.value(0).toInt() : 0;
         } catch (const std::exception&) {
+            named_ = false;
             return 0;
         }
     }
@@ -198,6 +199,8 @@ private:
     journal::RecordStore store_;
     const Plant plant_;
     const int index_;
+    // Whether the connection carries the process's name (a lost one is opened again without).
+    bool named_ = false;
     std::mt19937 random_;
     // Adds, changes, deletes, acceptances and month rebuilds, in the order of WriteKind.
     std::discrete_distribution<int> kindWeights_{30, 30, 22, 13, 5};
