@@ -48,7 +48,7 @@ existing="$(sys_psql -d postgres -Atc "select coalesce(shobj_description(oid, 'p
 if [ "$force" = 0 ] && [ "$existing" = "$description" ]; then
   # A database made by an older schema gets what the schema has gained since.
   for script in "$root"/sql/upgrade/*.sql; do
-    [ -e "$script" ] && sys_psql -d "$db" -f "$script" >/dev/null
+    if [ -e "$script" ]; then sys_psql -d "$db" -f "$script" >/dev/null; fi
   done
   echo "Database $db is there already ($description)"
   exit 0
