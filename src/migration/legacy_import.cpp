@@ -120,8 +120,11 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
 
 void LegacyImport::moveKeyGenerators(const ImportStep& step)
 {
+    // Set to the largest id as used, so that the largest possible id does not
+    // overflow: the next key is the one after it, or 1 for a table without ids.
     PGSQL.execute(QStringLiteral("select setval(pg_get_serial_sequence('%1', 'id'), "
-                                 "greatest(coalesce(max(id), 0), 0) + 1, false) from %1")
+                                 "greatest(coalesce(max(id), 0), 1), coalesce(max(id), 0) >= 1) "
+                                 "from %1")
                       .arg(step.target));
     if (step.sharedKeyGenerator.isEmpty())
         return;

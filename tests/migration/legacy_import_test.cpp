@@ -211,6 +211,35 @@ TEST_F(ImportTest, FailingRowLeavesItsTargetAsItWasAfterCompleteEarlierSteps)
         EXPECT_EQ(ids(table), expected) << qPrintable(table);
 }
 
+TEST_F(ImportTest, EveryRowArrivesOnceHoweverTheIdsAreSpread)
+{
+    // Dense ids, a few far apart, dense again near the largest integer: the
+    // source is read in many ranges of ids of changing width.
+    const auto idOf = [](qint64 i) {
+        return i <= 30000 ? i : i <= 30010 ? 1000000 + i * 50000 : 2147483647 - 60000 + i;
+    };
+    LegacySource::instance().fill(R"(
+        with recursive n(i) as (select 1 union all select i + 1 from n where i < 60000)
+        insert into H_TABEL (id, w_id, month, smena, year)
+        select case when i <= 30000 then i when i <= 30010 then 1000000 + i * 50000
+                    else 2147483647 - 60000 + i end, i, 1, 1, 2021 from n;
+    )");
+    runImport();
+    ASSERT_TRUE(host.messages.empty()) << qPrintable(host.messages[0].text);
+
+    qint64 ids = 0;
+    for (qint64 i = 1; i <= 60000; ++i)
+        ids += idOf(i);
+    EXPECT_EQ(database.scalar("select count(*) || ' ' || count(distinct id) || ' ' || sum(id) "
+                              "|| ' ' || sum(w_id) from accounts_dep.h_tabel"),
+              QStringLiteral("60000 60000 %1 %2").arg(ids).arg(60000LL * 60001 / 2));
+    // Each row with its own id.
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.h_tabel where id <> case when "
+                              "w_id <= 30000 then w_id when w_id <= 30010 then 1000000 + "
+                              "w_id * 50000 else 2147483647 - 60000 + w_id end"),
+              "0");
+}
+
 TEST_F(ImportTest, LabelShowsEachTablesProgressWhileTheImportRuns)
 {
     LegacySource::instance().fill(R"(
