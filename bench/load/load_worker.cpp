@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QThread>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -58,8 +59,13 @@ private:
             dataModule_.ADO_DB.execute(QStringLiteral("set application_name = '") +
                                        processName(index_) + QLatin1Char('\''));
             named_ = true;
+            namingFailed_ = false;
             return true;
-        } catch (const std::exception&) {
+        } catch (const db::Error& error) {
+            // Said once: a process that cannot name its connection does nothing more.
+            if (!namingFailed_)
+                tell(QStringLiteral("cannot name its connection: ") + error.message());
+            namingFailed_ = true;
             return false;
         }
     }
@@ -79,6 +85,12 @@ private:
             fail(write, QString::fromUtf8(error.what()));
         }
         log_ << toLine(write) << '\n';
+    }
+
+    // What the log of writes has no place for goes to the check's error output.
+    void tell(const QString& text) const
+    {
+        std::fprintf(stderr, "load process %d %s\n", index_, qPrintable(text));
     }
 
     void fail(LoggedWrite& write, const QString& message)
@@ -150,7 +162,8 @@ private:
             QSqlQuery query = dataModule_.ADO_DB.run(QStringLiteral(
                 "select currval(pg_get_serial_sequence('accounts_dep.smena', 'id'))"));
             return query.next() ? query.value(0).toInt() : 0;
-        } catch (const std::exception&) {
+        } catch (const db::Error& error) {
+            tell(QStringLiteral("cannot read the key of its added record: ") + error.message());
             named_ = false;
             return 0;
         }
@@ -201,6 +214,7 @@ private:
     const int index_;
     // Whether the connection carries the process's name (a lost one is opened again without).
     bool named_ = false;
+    bool namingFailed_ = false;
     std::mt19937 random_;
     // Adds, changes, deletes, acceptances and month rebuilds, in the order of WriteKind.
     std::discrete_distribution<int> kindWeights_{30, 30, 22, 13, 5};
