@@ -49,10 +49,17 @@ void checkDatabaseName(const QString& database)
 void makeDatabase(const QString& database)
 {
     checkDatabaseName(database);
+    // Plainly, the server ends an autovacuum worker busy on the database (which FORCE would
+    // need a superuser for); FORCE ends sessions that a broken earlier run left behind.
+    const QString drop = "drop database if exists " + database;
+    try {
+        psql(QStringLiteral("postgres"), {"-c", drop});
+    } catch (const std::runtime_error&) {
+        psql(QStringLiteral("postgres"), {"-c", drop + " with (force)"});
+    }
     psql(QStringLiteral("postgres"),
-         {"-c", "drop database if exists " + database + " with (force)", "-c",
-          "create database " + database +
-              " template template0 encoding 'UTF8' lc_collate 'C.UTF-8' lc_ctype 'C.UTF-8'"});
+         {"-c", "create database " + database +
+                    " template template0 encoding 'UTF8' lc_collate 'C.UTF-8' lc_ctype 'C.UTF-8'"});
     psql(database, {"-f", QStringLiteral(SHOP_SOURCE_DIR "/sql/schema.sql"), "-f",
                     QStringLiteral(SHOP_SOURCE_DIR "/bench/load/load-fixture.sql")});
 }
