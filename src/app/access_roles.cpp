@@ -32,6 +32,11 @@ QString roleName(Role role)
     return QStringLiteral("полный доступ");
 }
 
+std::optional<Role> loggedInRole()
+{
+    return forms().Form1 ? roleOfAccessCode(forms().Form1->AccessCode) : std::nullopt;
+}
+
 void applyRole(Role role, Forms& forms)
 {
     TForm1& journal = *forms.Form1;

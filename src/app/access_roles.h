@@ -11,6 +11,9 @@ enum class Role { ReadOnly, Foreman, Storekeeper, FullAccess };
 // The role of a trimmed access code (compared exactly), or none for a wrong code.
 std::optional<Role> roleOfAccessCode(const QString& code);
 
+// The role of the access code typed at login, or none before a login.
+std::optional<Role> loggedInRole();
+
 // The role's name as the record history shows it ("полный доступ").
 QString roleName(Role role);
 

@@ -35,10 +35,10 @@ void setRole(db::Connection& connection, const QString& roleName)
                    {{QStringLiteral("role"), db::ParamType::Text, roleName}});
 }
 
-void introduce(db::Connection& connection, const QString& accessCode)
+void introduce(db::Connection& connection)
 {
     nameConnection(connection);
-    if (const std::optional<Role> role = roleOfAccessCode(accessCode))
+    if (const std::optional<Role> role = loggedInRole())
         setRole(connection, roleName(*role));
 }
 

@@ -23,7 +23,7 @@ void nameConnection(db::Connection& connection);
 // Gives the connection's writes the role chosen at login.
 void setRole(db::Connection& connection, const QString& roleName);
 
-// Names the connection and gives it the role of the access code typed at login.
-void introduce(db::Connection& connection, const QString& accessCode);
+// Names the connection and gives it the role chosen at login.
+void introduce(db::Connection& connection);
 
 } // namespace session_identity

@@ -72,6 +72,10 @@ void TForm11::saveRecord()
         ui::showError(QStringLiteral("Позиция с такими параметрами уже заведена!"));
         return;
     }
+    if (result == journal::WriteResult::ReferenceGone) {
+        ui::showError(journal::referenceGoneMessage());
+        return;
+    }
     if (result == journal::WriteResult::Missing) {
         refreshJournal(shiftQuery);
         ui::showError(journal::recordGoneMessage());

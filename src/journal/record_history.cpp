@@ -1,5 +1,6 @@
 #include "journal/record_history.h"
 
+#include "app/history_table.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_text.h"
 
@@ -167,13 +168,6 @@ RecordNames RecordNames::load(db::Connection& connection,
     return names;
 }
 
-bool historyAvailable(db::Connection& connection)
-{
-    QSqlQuery query = connection.run(
-        QStringLiteral("select to_regclass('accounts_dep.smena_history') is not null"));
-    return query.next() && query.value(0).toBool();
-}
-
 std::vector<RecordVersion> recordVersions(db::Connection& connection, int recordId)
 {
     const qint64 importId = lastImport(connection);
@@ -295,25 +289,6 @@ WriteResult restoreDeletedRecord(db::Connection& connection, const RecordVersion
         }
     });
     return RecordStore(connection).add(values);
-}
-
-void suspendHistoryForImport(db::Connection& target)
-{
-    if (historyAvailable(target))
-        target.run(QStringLiteral("select set_config('shop.history', 'off', true)"));
-}
-
-void writeImportLine(db::Connection& target, int replaced, int copied, const QString& source)
-{
-    if (!historyAvailable(target))
-        return;
-    target.execute(
-        QStringLiteral("insert into accounts_dep.smena_history (action, new_row) "
-                       "values ('import', jsonb_build_object('replaced', :replaced::integer, "
-                       "'copied', :copied::integer, 'source', :source::text))"),
-        {integerParam(QStringLiteral("replaced"), replaced),
-         integerParam(QStringLiteral("copied"), copied),
-         {QStringLiteral("source"), db::ParamType::Text, source}});
 }
 
 } // namespace journal

@@ -52,9 +52,6 @@ struct RecordNames {
 // "Импорт: заменено записей 120, скопировано 118, откуда: smena (Tabel)".
 QString importSummary(const RecordVersion& import);
 
-// Whether the database keeps the record history at all.
-bool historyAvailable(db::Connection& connection);
-
 // Every version of a record, newest first; a record restored from a deleted
 // one continues with the deleted record's versions. A legacy import replaced
 // every record, so a record's history starts at the last import's line.
@@ -74,11 +71,5 @@ QString actionText(const QString& action);
 // Writes a deleted record again through the record store, as a new record not
 // yet accepted; its history line names the record it restores.
 WriteResult restoreDeletedRecord(db::Connection& connection, const RecordVersion& deleted);
-
-// The legacy import replaces every record: no history line per copied record
-// while the step's transaction lasts, and one line for the whole step instead.
-// Both do nothing on a database without the history.
-void suspendHistoryForImport(db::Connection& target);
-void writeImportLine(db::Connection& target, int replaced, int copied, const QString& source);
 
 } // namespace journal

@@ -4,6 +4,7 @@
 #include "app/closed_months.h"
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "app/history_table.h"
 #include "journal/journal_window.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/host.h"
@@ -112,7 +113,7 @@ RecordHistoryWindow::RecordHistoryWindow(QWidget* parent) : QDialog(parent)
 
 void RecordHistoryWindow::offerCommand(QAction& command, db::Connection& connection)
 {
-    const bool available = historyAvailable(connection);
+    const bool available = history_table::available(connection);
     command.setEnabled(available);
     command.setToolTip(available ? QString() : QStringLiteral("В базе данных нет истории записей"));
 }

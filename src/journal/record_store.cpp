@@ -64,6 +64,21 @@ bool isDuplicate(db::Connection& connection, const RecordValues& v, std::optiona
     return query.next() && query.value(0).toInt() > 0;
 }
 
+// Whether the worker, product and operation still exist. Asked after the record
+// statement: a reference delete on another workstation locks the records'
+// table until it commits, so a statement that waited for it sees its outcome.
+bool referencesExist(db::Connection& connection, const RecordValues& v)
+{
+    QSqlQuery query = connection.run(
+        QStringLiteral("select (select count(*) from accounts_dep.person where id = :worker) * "
+                       "(select count(*) from accounts_dep.izdel where id = :product) * "
+                       "(select count(*) from accounts_dep.oper where id = :operation)"),
+        {{QStringLiteral("worker"), db::ParamType::Integer, v.workerId},
+         {QStringLiteral("product"), db::ParamType::Integer, v.productId},
+         {QStringLiteral("operation"), db::ParamType::Integer, v.operationId}});
+    return query.next() && query.value(0).toInt() > 0;
+}
+
 QString priceText(const RecordValues& v)
 {
     return db::sqlNumberText(db::roundTo4(v.unitPrice));
@@ -151,6 +166,12 @@ QString recordGoneMessage()
     return QStringLiteral("Запись изменена или удалена на другом рабочем месте. Список перечитан.");
 }
 
+QString referenceGoneMessage()
+{
+    return QStringLiteral("Работник, изделие или операция записи удалены на другом рабочем месте. "
+                          "Выберите их заново.");
+}
+
 WriteResult RecordStore::add(const RecordValues& values)
 {
     db::Transaction transaction(connection_);
@@ -158,6 +179,8 @@ WriteResult RecordStore::add(const RecordValues& values)
     if (isDuplicate(connection_, values, std::nullopt))
         return WriteResult::Duplicate;
     connection_.execute(insertStatement(values));
+    if (!referencesExist(connection_, values))
+        return WriteResult::ReferenceGone;
     writeCell(connection_, values.workerId, values.shift, values.date);
     transaction.commit();
     return WriteResult::Written;
@@ -175,6 +198,8 @@ WriteResult RecordStore::change(int recordId, const RecordValues& values)
         return WriteResult::Duplicate;
     if (connection_.execute(updateStatement(recordId, values)) != 1)
         return WriteResult::Missing;
+    if (!referencesExist(connection_, values))
+        return WriteResult::ReferenceGone;
     writeCell(connection_, values.workerId, values.shift, values.date);
     const bool moved =
         old->worker != values.workerId || old->shift != values.shift || old->date != values.date;

@@ -31,6 +31,8 @@ enum class WriteResult {
     Duplicate,
     // The record was deleted (or, for a change, moved away) at another workstation.
     Missing,
+    // The worker, product or operation was deleted at another workstation.
+    ReferenceGone,
 };
 
 // The writes of production records. Each one runs in one transaction together with
@@ -38,6 +40,8 @@ enum class WriteResult {
 // the records and the time sheet as they were and two workstations cannot interleave.
 // What the user is told when a record to change, delete or accept is gone.
 QString recordGoneMessage();
+// What the user is told when the record's worker, product or operation is gone.
+QString referenceGoneMessage();
 
 class RecordStore
 {

@@ -3,9 +3,8 @@
 #include "app/closed_months.h"
 #include "app/data_module.h"
 #include "app/forms.h"
+#include "app/history_table.h"
 #include "app/session_identity.h"
-#include "journal/journal_window.h"
-#include "journal/record_history.h"
 #include "migration/batch_writer.h"
 #include "migration/import_steps.h"
 #include "migration/input_hold.h"
@@ -66,7 +65,7 @@ void LegacyImport::run(QLabel& progressLabel)
     }
     MSA.open(legacySource);
     PGSQL.open(targetSource);
-    session_identity::introduce(PGSQL, forms().Form1->AccessCode);
+    session_identity::introduce(PGSQL);
     ShownWhileRunning shown(progressLabel);
     const InputHold inputHeld;
     for (const ImportStep& step : importSteps())
@@ -85,7 +84,7 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
     // The records' history gets one line for the whole step, not one per record.
     const bool records = step.target == QLatin1String("accounts_dep.smena");
     if (records)
-        journal::suspendHistoryForImport(PGSQL);
+        history_table::suspendForImport(PGSQL);
     const int replaced =
         PGSQL.execute(QStringLiteral("delete from ") + step.target + QStringLiteral(" where id>0"));
     BatchWriter writer(PGSQL, step);
@@ -111,10 +110,11 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
     if (step.keepsKeys())
         moveKeyGenerators(step);
     if (records)
-        journal::writeImportLine(PGSQL, replaced, copied,
-                                 step.source + (step.readThrough == ReadThrough::SharedConnection
-                                                    ? QStringLiteral(" (база программы)")
-                                                    : QStringLiteral(" (источник данных Tabel)")));
+        history_table::writeImportLine(PGSQL, replaced, copied,
+                                       step.source +
+                                           (step.readThrough == ReadThrough::SharedConnection
+                                                ? QStringLiteral(" (база программы)")
+                                                : QStringLiteral(" (источник данных Tabel)")));
     transaction.commit();
 }
 

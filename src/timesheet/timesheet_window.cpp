@@ -4,7 +4,6 @@
 #include "app/closed_months.h"
 #include "app/data_module.h"
 #include "app/forms.h"
-#include "journal/journal_window.h"
 #include "platform/report/preview_dialog.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/wait_cursor.h"
@@ -196,8 +195,7 @@ void TForm19::showMonthState()
         available &&
         closed_months::closedMonthMessage(connection, selectedYear(), selectedMonth()).has_value();
     closedMonthLabel->setVisible(closed);
-    const bool mayChange =
-        available && roleOfAccessCode(forms().Form1->AccessCode) == Role::FullAccess;
+    const bool mayChange = available && loggedInRole() == Role::FullAccess;
     closeMonthButton->setEnabled(mayChange && !closed);
     openMonthButton->setEnabled(mayChange && closed);
     const QString missing =

@@ -2,12 +2,16 @@
 #include "journal/record_store.h"
 #include "plant_fixture.h"
 #include "platform/db/error.h"
+#include "platform/db/transaction.h"
 #include "released_together.h"
 #include "test_database.h"
 #include "timesheet/month_rebuild.h"
 
+#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
 
 namespace
 {
@@ -180,6 +184,33 @@ TEST_F(RecordStoreTest, WorkstationsSavingIntoOneCellKeepOneRowAndEveryHour)
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.h_tabel"), "1");
     EXPECT_EQ(cell(worker, 2), QString::number(workstations));
     EXPECT_EQ(database.scalar(brokenCells), "0");
+}
+
+// Another workstation deletes the operation while this one saves a record of it:
+// the save waits for the delete and then refuses, leaving no record behind
+// that points at nothing.
+TEST_F(RecordStoreTest, ARecordOfAnOperationDeletedMeanwhileIsRefused)
+{
+    std::optional<WriteResult> result;
+    std::atomic<bool> finished{false};
+    {
+        db::Transaction deleting(database.connection());
+        database.exec("lock table accounts_dep.smena in share mode");
+        database.exec(QString("delete from accounts_dep.oper where id=%1").arg(operation));
+        std::thread saving([&] {
+            db::Connection own;
+            own.open(database.connectionString());
+            result = RecordStore(own).add(values(8, day1));
+            finished = true;
+        });
+        QThread::msleep(300);
+        EXPECT_FALSE(finished); // waiting for the delete
+        deleting.commit();
+        saving.join();
+    }
+    EXPECT_EQ(result, WriteResult::ReferenceGone);
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"), "0");
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.h_tabel"), "0");
 }
 
 // Saves on some workstations while another rebuilds the month again and again:
