@@ -27,7 +27,8 @@ bool connectionLost(const QSqlError& error)
     for (const char* sign :
          {"server closed the connection", "terminating connection", "no connection to the server",
           "could not send data", "could not receive data", "connection has been lost",
-          "connection is closed", "connection was lost"})
+          "connection is closed", "connection was lost", "due to the connection lost",
+          "internal savepoint failed"})
         if (text.contains(QLatin1String(sign), Qt::CaseInsensitive))
             return true;
     return false;
@@ -109,6 +110,11 @@ void Connection::restoreIfLost() const
     if (!db.open())
         throw Error(lostText + QLatin1Char('\n') + driverMessage(db.lastError()));
     lost_ = false;
+}
+
+void Connection::markLost() const
+{
+    lost_ = true;
 }
 
 Error Connection::failure(const QSqlError& error, const QString& statement) const

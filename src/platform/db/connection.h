@@ -39,6 +39,10 @@ public:
     // itself is not repeated. Every statement and transaction starts with it.
     void restoreIfLost() const;
 
+    // A connection whose state is unknown (a rollback failed) is opened again
+    // before the next statement.
+    void markLost() const;
+
     // Turns a failure on this connection into an Error; a lost connection is
     // noted and said so first, in Russian, before the driver's message.
     Error failure(const class QSqlError& error, const QString& statement = {}) const;

@@ -19,8 +19,10 @@ Transaction::Transaction(Connection& connection) : connection_(connection)
 
 Transaction::~Transaction()
 {
-    if (open_)
-        connection_.handle().rollback();
+    // A rollback that fails leaves the session in an unknown state: the next
+    // command starts on a connection opened again.
+    if (open_ && !connection_.handle().rollback())
+        connection_.markLost();
 }
 
 void Transaction::commit()

@@ -154,4 +154,58 @@ TEST_F(DatasetTest, TransactionCommitsTogetherOrNotAtAll)
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.vid_oper"), "1");
 }
 
+// The program's backend ends (the server restarted, the link broke) at every
+// point a command can meet it: the command fails with the Russian notice first,
+// and the next one runs on a connection opened again.
+TEST_F(DatasetTest, TheCommandAfterALostConnectionRunsOnAReopenedOne)
+{
+    db::Connection program;
+    program.open(database.connectionString());
+    const auto killProgram = [&] {
+        database.exec("select pg_terminate_backend(pid) from pg_stat_activity where "
+                      "datname = current_database() and pid <> pg_backend_pid()");
+    };
+    const struct {
+        const char* when;
+        std::function<void()> meet;
+    } cases[] = {
+        {"idle",
+         [&] {
+             killProgram();
+             program.execute("select 1");
+         }},
+        {"in a transaction",
+         [&] {
+             db::Transaction transaction(program);
+             killProgram();
+             program.execute("select 1");
+         }},
+        {"at the commit",
+         [&] {
+             db::Transaction transaction(program);
+             program.execute("insert into accounts_dep.vid_oper (vid) values ('x')");
+             killProgram();
+             transaction.commit();
+         }},
+        {"in a transaction left by rollback",
+         [&] {
+             {
+                 db::Transaction transaction(program);
+                 killProgram();
+             }
+             program.execute("select 1");
+         }},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.meet();
+        } catch (const db::Error& error) {
+            EXPECT_TRUE(error.message().startsWith("Связь с сервером базы данных потеряна"))
+                << c.when << ": " << qPrintable(error.message());
+        }
+        EXPECT_EQ(program.execute("update accounts_dep.ver set delim = delim"), 1) << c.when;
+    }
+    EXPECT_EQ(database.scalar("select count(*) from accounts_dep.vid_oper"), "0");
+}
+
 } // namespace
