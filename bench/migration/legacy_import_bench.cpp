@@ -1,9 +1,10 @@
-// The legacy import of a SQLite file holding 100,000 time sheet rows and
-// 1,000,000 production records (the shared connection reads the records from
-// the same file), every step with its transaction, key generators and progress
-// label, against PostgreSQL's COPY of the same rows from CSV files, in the same
-// run and alternately. Targets: the import moves rows at 50% or more of COPY's
-// rate, that is, it takes at most 1/0.5 times as long, with a peak resident
+// The legacy import of 100,000 time sheet rows from a SQLite file and
+// 1,000,000 production records through the program's own connection (as in the
+// program, a PostgreSQL database: here the benchmark's, whose search path puts
+// a table "smena" of its schema legacy first), every step with its
+// transaction, key generators and progress label, against PostgreSQL's COPY of
+// the same rows from CSV files, in the same run and alternately. Targets: the import moves rows at
+// 50% or more of COPY's rate, that is, it takes at most 1/0.5 times as long, with a peak resident
 // memory under 200 MiB. Beside it, the rates of reading the source alone and
 // of writing alone, which bound what the import can reach.
 #include "app/data_module.h"
@@ -71,13 +72,33 @@ void psql(const QString& database, const QStringList& arguments)
         throw std::runtime_error("psql: " + process.readAllStandardError().toStdString());
 }
 
-void makeDatabase()
+// The database made afresh, with the records the import reads as "smena" in a
+// table of their own ahead of the program's schema on the search path.
+void makeDatabase(const LegacyFile& legacy)
 {
     psql("postgres", {"-c", "drop database if exists " + benchDatabase + " with (force)", "-c",
                       "create database " + benchDatabase +
                           " template template0 encoding 'UTF8' lc_collate 'C.UTF-8' "
                           "lc_ctype 'C.UTF-8'"});
     psql(benchDatabase, {"-f", QStringLiteral(SHOP_SOURCE_DIR "/sql/schema.sql")});
+    psql(benchDatabase,
+         {"-c", "create schema legacy", "-c",
+          "create table legacy.smena as select * from accounts_dep.smena with no data", "-c",
+          "alter table legacy.smena add primary key (id)", "-c",
+          QStringLiteral("\\copy legacy.smena (%1) from '%2' csv")
+              .arg(recordColumns, legacy.records),
+          "-c", "analyze legacy.smena", "-c",
+          "alter database " + benchDatabase +
+              " set search_path = legacy, \"$user\", public, accounts_dep"});
+}
+
+// Where each filled table is read: the time sheet from the file, the records
+// through the program's connection.
+QString sourceOf(const QString& table, const QString& legacyDatabase)
+{
+    return table == QLatin1String("smena")
+               ? bench::connectionString(benchDatabase)
+               : QStringLiteral("DRIVER=SQLite3;Database=") + legacyDatabase;
 }
 
 // The data sources the import opens: "Tabel" on the file, "Tabel_PgSQL" on
@@ -116,9 +137,9 @@ const QStringList filledSources{QStringLiteral("H_TABEL"), QStringLiteral("smena
 // Reads the filled tables through the import's reader and drops the rows.
 void readOnly(const QString& legacyDatabase)
 {
-    db::Connection source;
-    source.open(QStringLiteral("DRIVER=SQLite3;Database=") + legacyDatabase);
     for (const QString& table : filledSources) {
+        db::Connection source;
+        source.open(sourceOf(table, legacyDatabase));
         migration::SourceReader reader(source, stepOf(table), migration::ReadingThread::blockRows,
                                        migration::ReadingThread::rangeRows);
         migration::ColumnArrays block;
@@ -137,7 +158,7 @@ struct WriteSample {
 WriteSample readSample(const QString& legacyDatabase, const QString& table, int rows)
 {
     db::Connection source;
-    source.open(QStringLiteral("DRIVER=SQLite3;Database=") + legacyDatabase);
+    source.open(sourceOf(table, legacyDatabase));
     migration::SourceReader reader(source, stepOf(table), migration::ReadingThread::blockRows,
                                    migration::ReadingThread::rangeRows);
     WriteSample sample;
@@ -154,6 +175,8 @@ double writeOnlyMs(db::Connection& target, const QString& table, const WriteSamp
     const migration::ImportStep& step = stepOf(table);
     const double ms = timed([&] {
         db::Transaction transaction(target);
+        // Without the per-record history, as the import writes.
+        target.execute(QStringLiteral("set local shop.history = 'off'"));
         migration::BatchWriter writer(target, step);
         for (const migration::ColumnArrays& block : sample.blocks)
             writer.write(block);
@@ -192,10 +215,10 @@ int run(const Settings& settings)
     const LegacyFile legacy =
         makeLegacyFile(folder.path(), settings.timeSheetRows, settings.recordRows);
     writeOdbcIni(folder.filePath(QStringLiteral("odbc.ini")), legacy.database);
-    makeDatabase();
+    makeDatabase(legacy);
 
     TDataModule6 dataModule;
-    dataModule.ADO_DB.open(QStringLiteral("DRIVER=SQLite3;Database=") + legacy.database);
+    dataModule.ADO_DB.open(bench::connectionString(benchDatabase));
     forms().DataModule6 = &dataModule;
     db::Connection target;
     target.open(bench::connectionString(benchDatabase));
@@ -215,7 +238,8 @@ int run(const Settings& settings)
     QLabel progress;
     const std::function<void()> importRows = [&] { import.run(progress); };
     const std::function<void()> copyRows = [&] {
-        psql(benchDatabase, {"-c",
+        // Without the per-record history, as the import writes.
+        psql(benchDatabase, {"-c", "set shop.history = 'off'", "-c",
                              QStringLiteral("\\copy accounts_dep.h_tabel (%1) from '%2' csv")
                                  .arg(timeSheetColumns, legacy.timeSheet),
                              "-c",
@@ -236,7 +260,7 @@ int run(const Settings& settings)
 
     std::printf("%d rows (%d h_tabel + %d smena)\n", rows, settings.timeSheetRows,
                 settings.recordRows);
-    bench::printComparison("COPY from CSV", "import from SQLite", comparison, 1 / targetShare);
+    bench::printComparison("COPY from CSV", "import", comparison, 1 / targetShare);
     const double share = comparison.baseline.median() / comparison.subject.median();
     std::printf("  import %.0f rows/s, COPY %.0f rows/s: the import at %.0f%% of COPY's rate, "
                 "target >= %.0f%%: %s\n",

@@ -55,10 +55,10 @@ void throwDriverError(short handleType, void* handle, const QString& statement)
 }
 
 OdbcStatement::OdbcStatement(const db::Connection& connection)
+    : connection_(connectionHandle(connection))
 {
-    const SQLHDBC dbc = connectionHandle(connection);
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &handle_)))
-        throwDriverError(SQL_HANDLE_DBC, dbc, {});
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection_, &handle_)))
+        throwDriverError(SQL_HANDLE_DBC, connection_, {});
 }
 
 OdbcStatement::~OdbcStatement()
@@ -89,6 +89,19 @@ void OdbcStatement::prepare(const QString& text)
 void OdbcStatement::execute()
 {
     check(SQLExecute(handle_));
+}
+
+QString OdbcStatement::quotedName(const QString& name) const
+{
+    SQLWCHAR quote[8] = {};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(
+            SQLGetInfoW(connection_, SQL_IDENTIFIER_QUOTE_CHAR, quote, sizeof(quote), &length)))
+        throwDriverError(SQL_HANDLE_DBC, connection_, {});
+    const QString mark = QString::fromUtf16(reinterpret_cast<const char16_t*>(quote)).trimmed();
+    if (mark.isEmpty()) // the database has no quoted names
+        return name;
+    return mark + QString(name).replace(mark, mark + mark) + mark;
 }
 
 QVector<ResultColumn> OdbcStatement::describeResult() const

@@ -35,11 +35,15 @@ public:
     void prepare(const QString& text);
     void execute();
     QVector<ResultColumn> describeResult() const;
+    // A column or table name quoted the way the driver's database quotes
+    // names, so that a name the database reserves can still be selected.
+    QString quotedName(const QString& name) const;
 
     // Throws when the driver answered a failure.
     void check(short returnCode) const;
 
 private:
+    void* connection_ = nullptr;
     void* handle_ = nullptr;
     QString text_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <sql.h>
 #include <sqlext.h>
@@ -64,12 +65,13 @@ SourceReader::SourceReader(const db::Connection& connection, const ImportStep& s
             int(singleRow(connection, QStringLiteral("select count(*) from ") + step.source, 1)[0]);
     }
 
-    // The columns, from a statement that answers none of the rows.
+    // The columns, from a statement that answers none of the rows; then only
+    // the step's columns are read, in the step's order.
     statement_.execDirect(QStringLiteral("select * from ") + step.source +
                           QStringLiteral(" where 1=0"));
     const QVector<ResultColumn> result = statement_.describeResult();
     std::vector<RowBlock::Column> layout;
-    std::vector<int> resultColumns;
+    QStringList names;
     for (const ColumnCopy& copy : step.columns) {
         const auto found = std::find_if(result.begin(), result.end(), [&](const ResultColumn& c) {
             return c.name.compare(copy.name, Qt::CaseInsensitive) == 0;
@@ -77,14 +79,16 @@ SourceReader::SourceReader(const db::Connection& connection, const ImportStep& s
         if (found == result.end())
             throw db::Error(QStringLiteral("%1: нет поля %2").arg(step.source, copy.name));
         layout.push_back({copy.name, copy.as, std::clamp(found->size, shortestText, longestText)});
-        resultColumns.push_back(int(found - result.begin()) + 1);
+        names << statement_.quotedName(found->name);
     }
+    selectColumns_ = QStringLiteral("select ") + names.join(QLatin1Char(',')) +
+                     QStringLiteral(" from ") + step.source;
     block_ = std::make_unique<RowBlock>(std::move(layout), blockRows);
-    for (std::size_t c = 0; c < resultColumns.size(); ++c)
-        block_->bindForFetch(statement_, int(c), resultColumns[c]);
+    for (int c = 0; c < int(names.size()); ++c)
+        block_->bindForFetch(statement_, c, c + 1);
 
     if (!step.keepsKeys()) {
-        statement_.execDirect(QStringLiteral("select * from ") + step.source);
+        statement_.execDirect(selectColumns_);
         open_ = true;
     }
 }
@@ -102,10 +106,9 @@ bool SourceReader::startNextRange()
     ++rangesRead_;
     const long long from = nextKey_;
     nextKey_ = std::min(from + rangeWidth_, lastKey_ + 1);
-    statement_.execDirect(QStringLiteral("select * from %1 where id>=%2 and id<%3 order by id")
-                              .arg(step_.source)
-                              .arg(from)
-                              .arg(nextKey_));
+    statement_.execDirect(
+        selectColumns_ +
+        QStringLiteral(" where id>=%1 and id<%2 order by id").arg(from).arg(nextKey_));
     rangeRead_ = 0;
     open_ = true;
     return true;

@@ -33,6 +33,7 @@ private:
 
     const ImportStep& step_;
     OdbcStatement statement_;
+    QString selectColumns_; // the select of the step's columns from the table
     const long long rangeRows_;
     int rowCount_ = 0;
     std::unique_ptr<RowBlock> block_;
