@@ -37,14 +37,16 @@ protected:
     static std::vector<int> pressRebuild(TForm19& w)
     {
         std::vector<int> positions;
-        const auto spy = QObject::connect(w.PB, &QProgressBar::valueChanged, [&](int value) {
-            EXPECT_FALSE(w.PB->isHidden());
-            positions.push_back(value);
-        });
+        const auto spy =
+            QObject::connect(w.rebuildProgress, &QProgressBar::valueChanged, [&](int value) {
+                EXPECT_FALSE(w.rebuildProgress->isHidden());
+                positions.push_back(value);
+            });
         w.rebuildButton->click();
         QObject::disconnect(spy);
-        EXPECT_TRUE(w.PB->isHidden());
-        EXPECT_EQ(w.PB->maximum(), QDate(w.selectedYear(), w.selectedMonth(), 1).daysInMonth());
+        EXPECT_TRUE(w.rebuildProgress->isHidden());
+        EXPECT_EQ(w.rebuildProgress->maximum(),
+                  QDate(w.selectedYear(), w.selectedMonth(), 1).daysInMonth());
         return positions;
     }
 
