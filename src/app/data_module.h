@@ -40,7 +40,6 @@ public:
     db::Dataset Control{ADO_DB};
 
     db::Command DelSmena{ADO_DB};
-    db::Command H_Tabel_ins{ADO_DB};
     db::Command Oper_ins{ADO_DB};
     db::Command Oper_ed{ADO_DB};
     db::Command Oper_del{ADO_DB};
