@@ -11,8 +11,6 @@
 #include "journal/journal_window.h"
 #include "window_host.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -91,17 +89,9 @@ int measure(int rounds)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    return bench::runProgram([] {
-        QCommandLineParser parser;
-        const int rounds = bench::processCommandLine(
-            parser,
-            "Start-up to the login window and login to the journal on $SHOP_BENCH_HISTORY_DB "
-            "(default shopbench_plant10) against $SHOP_BENCH_DEMO_DB (default shopbench_demo).",
-            {}, 20);
-        return measure(rounds);
-    });
+    return bench::runWindowBenchmark(
+        argc, argv,
+        "Start-up to the login window and login to the journal on $SHOP_BENCH_HISTORY_DB "
+        "(default shopbench_plant10) against $SHOP_BENCH_DEMO_DB (default shopbench_demo).",
+        measure);
 }

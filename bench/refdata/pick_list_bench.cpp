@@ -10,8 +10,6 @@
 #include "refdata/operation_list.h"
 #include "window_host.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <stdexcept>
@@ -55,17 +53,9 @@ int measure(int rounds)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    return bench::runProgram([] {
-        QCommandLineParser parser;
-        const int rounds = bench::processCommandLine(
-            parser,
-            "Opening the operation list for picking on $SHOP_BENCH_WIDE_DB (default "
-            "shopbench_wide, 20,000 operations).",
-            {}, 20);
-        return measure(rounds);
-    });
+    return bench::runWindowBenchmark(
+        argc, argv,
+        "Opening the operation list for picking on $SHOP_BENCH_WIDE_DB (default "
+        "shopbench_wide, 20,000 operations).",
+        measure);
 }

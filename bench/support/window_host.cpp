@@ -1,5 +1,8 @@
 #include "window_host.h"
 
+#include "command_line.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <stdexcept>
@@ -35,6 +38,19 @@ void WindowHost::showWindow(QWidget& window)
 {
     window.show();
     QCoreApplication::processEvents();
+}
+
+int runWindowBenchmark(int argc, char* argv[], const QString& description,
+                       const std::function<int(int rounds)>& measure)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    return runProgram([&] {
+        QCommandLineParser parser;
+        return measure(processCommandLine(parser, description, {}, 20));
+    });
 }
 
 } // namespace bench

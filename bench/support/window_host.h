@@ -2,6 +2,7 @@
 
 #include "platform/ui/host.h"
 
+#include <QString>
 #include <functional>
 
 class QDialog;
@@ -30,5 +31,11 @@ protected:
     int runModal(QDialog& window) override;
     void showWindow(QWidget& window) override;
 };
+
+// The whole main of a benchmark that opens the program's windows: a widget application (drawn
+// off screen unless a platform is chosen), the command line with its description and
+// --rounds, then the measurement with the rounds asked for; errors end it as runProgram says.
+int runWindowBenchmark(int argc, char* argv[], const QString& description,
+                       const std::function<int(int rounds)>& measure);
 
 } // namespace bench

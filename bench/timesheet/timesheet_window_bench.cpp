@@ -11,8 +11,6 @@
 #include "timesheet/timesheet_window.h"
 #include "window_host.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QSqlQuery>
 #include <array>
 #include <cstdio>
@@ -80,17 +78,9 @@ int measure(int rounds)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    return bench::runProgram([] {
-        QCommandLineParser parser;
-        const int rounds = bench::processCommandLine(
-            parser,
-            "Opening the time sheet window on the latest month of $SHOP_BENCH_WIDE_DB (default "
-            "shopbench_wide, 3,000 workers) against its three grid statements.",
-            {}, 20);
-        return measure(rounds);
-    });
+    return bench::runWindowBenchmark(
+        argc, argv,
+        "Opening the time sheet window on the latest month of $SHOP_BENCH_WIDE_DB (default "
+        "shopbench_wide, 3,000 workers) against its three grid statements.",
+        measure);
 }
