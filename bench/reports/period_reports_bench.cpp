@@ -8,14 +8,13 @@
 #include "direct_query.h"
 #include "harness.h"
 #include "plant_program.h"
-#include "platform/db/sql_text.h"
+#include "report_month.h"
 #include "reports/detailed_product_report.h"
 #include "reports/detailed_worker_report.h"
 #include "reports/product_report.h"
 #include "reports/worker_report.h"
 
 #include <QCommandLineParser>
-#include <QSqlQuery>
 #include <cstdio>
 #include <stdexcept>
 
@@ -24,28 +23,12 @@ namespace
 
 constexpr double targetRatio = 1.5;
 
-// The month with the most records.
-QDate busiestMonth(const db::Connection& connection)
-{
-    QSqlQuery query = connection.run(
-        QStringLiteral("select date_trunc('month', data)::date from accounts_dep.smena "
-                       "group by 1 order by count(*) desc, 1 limit 1"));
-    if (!query.next())
-        throw std::runtime_error("the database holds no production records");
-    return query.value(0).toDate();
-}
-
 // What the report window does for a report button, up to the preview.
 void prepareForMonth(PeriodReport& report, const QDate& month)
 {
-    db::Dataset& query = report.query();
-    query.close();
-    query.setParam(QStringLiteral("data1"), month.startOfDay());
-    query.setParam(QStringLiteral("data2"), month.addMonths(1).startOfDay());
-    query.open();
-    report.Title = db::dateText(month);
+    bench::openForMonth(report, month);
     report.Prepare();
-    query.close();
+    report.query().close();
 }
 
 struct Settings {
@@ -74,7 +57,7 @@ int measure(Settings& settings, TDataModule6& dataModule)
     // The report definitions reach the connection through the window registry.
     forms().DataModule6 = &dataModule;
     if (!settings.month.isValid())
-        settings.month = busiestMonth(dataModule.ADO_DB);
+        settings.month = bench::busiestMonth(dataModule.ADO_DB);
 
     TForm16 workers;
     TForm17 products;

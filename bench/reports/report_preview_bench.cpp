@@ -9,9 +9,9 @@
 #include "command_line.h"
 #include "direct_query.h"
 #include "harness.h"
-#include "platform/db/sql_text.h"
 #include "platform/report/preview_dialog.h"
 #include "platform/ui/host.h"
+#include "report_month.h"
 #include "reports/detailed_product_report.h"
 #include "reports/detailed_worker_report.h"
 #include "reports/product_report.h"
@@ -23,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
-#include <QSqlQuery>
 #include <cstdio>
 #include <stdexcept>
 
@@ -88,31 +87,10 @@ private:
     double allPagesMs_ = 0;
 };
 
-// The month with the most records.
-QDate busiestMonth(const db::Connection& connection)
-{
-    QSqlQuery query = connection.run(
-        QStringLiteral("select date_trunc('month', data)::date from accounts_dep.smena "
-                       "group by 1 order by count(*) desc, 1 limit 1"));
-    if (!query.next())
-        throw std::runtime_error("the database holds no production records");
-    return query.value(0).toDate();
-}
-
-void openForMonth(PeriodReport& report, const QDate& month)
-{
-    db::Dataset& query = report.query();
-    query.close();
-    query.setParam(QStringLiteral("data1"), month.startOfDay());
-    query.setParam(QStringLiteral("data2"), month.addMonths(1).startOfDay());
-    query.open();
-    report.Title = db::dateText(month);
-}
-
 // What the report window does for a report button.
 void previewAsTheWindowDoes(PeriodReport& report, const QDate& month)
 {
-    openForMonth(report, month);
+    bench::openForMonth(report, month);
     report.Preview(nullptr);
     report.query().close();
 }
@@ -120,7 +98,7 @@ void previewAsTheWindowDoes(PeriodReport& report, const QDate& month)
 // The same with every page laid out before the preview opens.
 void previewWhenLaidOut(PeriodReport& report, const QDate& month)
 {
-    openForMonth(report, month);
+    bench::openForMonth(report, month);
     report.Prepare();
     report::showPreview(report.Prepared, nullptr);
     report.query().close();
@@ -201,7 +179,7 @@ int measure(Settings settings)
     FirstPageHost host;
     ui::setHost(&host);
     if (!settings.month.isValid())
-        settings.month = busiestMonth(dataModule.ADO_DB);
+        settings.month = bench::busiestMonth(dataModule.ADO_DB);
 
     TForm16 workers;
     TForm17 products;
@@ -217,7 +195,7 @@ int measure(Settings settings)
         host.startRound(0);
         previewAsTheWindowDoes(*report, settings.month);
         const int pages = int(report->Prepared.pages.size());
-        openForMonth(*report, settings.month);
+        bench::openForMonth(*report, settings.month);
         bench::DirectQuery direct(dataModule.ADO_DB, report->query());
         report->query().close();
         const int rows = direct.run();
