@@ -22,9 +22,11 @@ QString number(int value)
     return QString::number(value);
 }
 
-QString dateLiteral(const QDate& date)
+// The day as the journal's statements pass it: to_date('DD.MM.YYYY', format).
+QString toDate(const QDate& date, const QString& format = QStringLiteral("DD.MM.YYYY"))
 {
-    return QStringLiteral("to_date('") + db::dateText(date);
+    return QStringLiteral("to_date('") + db::dateText(date) + QStringLiteral("', '") + format +
+           QStringLiteral("')");
 }
 
 timesheet::CellKey cellOf(int worker, int shift, const QDate& date)
@@ -55,8 +57,8 @@ bool isDuplicate(db::Connection& connection, const RecordValues& v, std::optiona
     QString sql = QStringLiteral("select count(id) as cnt from accounts_dep.SMENA where w_id=") +
                   number(v.workerId) + QStringLiteral(" and o_id=") + number(v.operationId) +
                   QStringLiteral(" and i_id=") + number(v.productId) +
-                  QStringLiteral(" and data=") + dateLiteral(v.date) +
-                  QStringLiteral("', 'DD.MM.YYYY') and smena=") + number(v.shift);
+                  QStringLiteral(" and data=") + toDate(v.date) + QStringLiteral(" and smena=") +
+                  number(v.shift);
     if (ownId)
         sql += QStringLiteral(" and id<>") + number(*ownId);
     sql += QStringLiteral(" and color=") + number(v.colour);
@@ -91,7 +93,7 @@ QString insertStatement(const RecordValues& v)
                           "f_gds_qty_use, id_gds_use, id_cons_use) values(") +
            number(v.workerId) + ", " + number(v.productId) + ", " + number(v.operationId) + ", " +
            priceText(v) + "," + number(v.quantity) + ", " + number(v.rejects) + ", " +
-           dateLiteral(v.date) + "', 'DD.MM.YYYY HH24:MI:SS'), " + number(v.shift) + ", " +
+           toDate(v.date, QStringLiteral("DD.MM.YYYY HH24:MI:SS")) + ", " + number(v.shift) + ", " +
            number(v.colour) + ", " + number(v.hours) + ", '" + db::dateText(QDate::currentDate()) +
            "', '" + QStringLiteral("no") + "', 0, 0, 0, 0, 0, 0)";
 }
@@ -101,8 +103,8 @@ QString updateStatement(int recordId, const RecordValues& v)
     return QStringLiteral("update accounts_dep.SMENA set w_id=") + number(v.workerId) +
            ", i_id=" + number(v.productId) + ", o_id=" + number(v.operationId) +
            ", cena=" + priceText(v) + ", kol_vo=" + number(v.quantity) +
-           ", brak=" + number(v.rejects) + ", data=" + dateLiteral(v.date) +
-           "', 'DD.MM.YYYY'), smena=" + number(v.shift) + ", color=" + number(v.colour) +
+           ", brak=" + number(v.rejects) + ", data=" + toDate(v.date) +
+           ", smena=" + number(v.shift) + ", color=" + number(v.colour) +
            ", time=" + number(v.hours) + ", vvod='" + db::dateText(QDate::currentDate()) +
            "', prize=0, id_doc=0, id_doc_item=0, f_gds_qty_use=0, id_gds_use=0, id_cons_use=0" +
            " where id=" + number(recordId);
@@ -121,8 +123,8 @@ int dayTotal(db::Connection& connection, int worker, int shift, const QDate& dat
     QSqlQuery query = connection.run(
         QStringLiteral("select sum(time) as tim from accounts_dep.smena where w_id=") +
         number(worker) + QStringLiteral(" and smena=") + number(shift) +
-        QStringLiteral(" and data=") + dateLiteral(date) +
-        QStringLiteral("', 'DD.MM.YYYY') group by w_id, smena, data"));
+        QStringLiteral(" and data=") + toDate(date) +
+        QStringLiteral(" group by w_id, smena, data"));
     return query.next() ? query.value(0).toInt() : 0;
 }
 
