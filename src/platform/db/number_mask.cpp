@@ -1,23 +1,50 @@
 #include "platform/db/number_mask.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace db
 {
 
-QString maskedNumber(double number, const QString& mask)
+namespace
+{
+
+// The decimals a mask always shows and the most it shows.
+struct MaskDecimals {
+    int required = 0;
+    int allowed = 0;
+};
+
+MaskDecimals decimalsOf(const QString& mask)
 {
     const auto point = mask.indexOf(QLatin1Char('.'));
     const QString decimals = point < 0 ? QString() : mask.mid(point + 1);
-    const int required = int(decimals.count(QLatin1Char('0')));
-    const int allowed = int(decimals.size());
+    return {int(decimals.count(QLatin1Char('0'))), int(decimals.size())};
+}
+
+// Fixed-point text with "." and `allowed` decimals, shown as the mask wants it.
+QString shown(QString text, MaskDecimals decimals)
+{
+    for (int count = decimals.allowed; count > decimals.required && text.endsWith(QLatin1Char('0'));
+         --count)
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+} // namespace
+
+QString maskedNumber(double number, const QString& mask)
+{
+    const MaskDecimals decimals = decimalsOf(mask);
 
     // Going through 15 significant digits drops the binary noise of the product, so that a
     // decimal half such as 2.675 * 100 = 267.49999999999997 rounds up as on paper.
     // std::to_chars and std::from_chars are fast and ignore the C locale.
-    const double scale = std::pow(10.0, allowed);
+    const double scale = std::pow(10.0, decimals.allowed);
     char digits[64];
     auto end = std::to_chars(digits, digits + sizeof digits, number * scale,
                              std::chars_format::general, 15)
@@ -28,15 +55,16 @@ QString maskedNumber(double number, const QString& mask)
     if (scaled == 0)
         scaled = 0; // no "-0"
     end = std::to_chars(digits, digits + sizeof digits, scaled / scale, std::chars_format::fixed,
-                        allowed)
+                        decimals.allowed)
               .ptr;
+    return shown(QString::fromLatin1(digits, end - digits), decimals);
+}
 
-    QString text = QString::fromLatin1(digits, end - digits);
-    for (int shown = allowed; shown > required && text.endsWith(QLatin1Char('0')); --shown)
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+QString maskedNumber(const Decimal& number, const QString& mask)
+{
+    const MaskDecimals decimals = decimalsOf(mask);
+    const int kept = std::min(decimals.allowed, Decimal::places);
+    return shown(number.rounded(kept).toString(decimals.allowed), decimals);
 }
 
 } // namespace db

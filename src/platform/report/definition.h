@@ -37,7 +37,7 @@ Item field(const QRectF& rectMm, const QString& name, const Style& style = {},
 Item computed(const QRectF& rectMm, RowFunction function, const Style& style = {},
               const QString& mask = {});
 // A total in a group header or footer sums the rows of that group; anywhere else it sums every
-// row of the report. A null value counts as 0.
+// row of the report, in exact decimals (see db::Decimal). A null value counts as 0.
 Item total(const QRectF& rectMm, const QString& field, const Style& style = {},
            const QString& mask = {});
 Item total(const QRectF& rectMm, RowFunction function, const Style& style = {},

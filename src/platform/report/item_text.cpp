@@ -8,12 +8,16 @@ namespace report
 namespace
 {
 
-QVariant sum(const Item& item, const DataSource& source, RowRange rows)
+// Summed exactly: a column of amounts adds up to the kopeck, whatever binary noise the
+// driver's doubles carry. A null value, or one that is not a number, adds nothing.
+db::Decimal sum(const Item& item, const DataSource& source, RowRange rows)
 {
-    double total = 0;
+    db::Decimal total;
     for (int index = rows.begin; index < rows.end; ++index) {
         const Row row(source, index);
-        total += Row::toNumber(item.function ? item.function(row) : row.value(item.field));
+        const QVariant value = item.function ? item.function(row) : row.value(item.field);
+        if (const auto number = db::Decimal::fromVariant(value))
+            total += *number;
     }
     return total;
 }

@@ -54,4 +54,11 @@ QString formatValue(const QVariant& value, const QString& mask)
     return plainText(value);
 }
 
+QString formatValue(const db::Decimal& value, const QString& mask)
+{
+    if (!mask.isEmpty())
+        return db::maskedNumber(value, mask);
+    return value.toString().replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
 } // namespace report

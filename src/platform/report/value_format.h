@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/decimal.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -16,5 +18,8 @@ namespace report
 // Without a mask a value prints in its plain form: numbers with as many decimals as they have,
 // dates in the short date form.
 QString formatValue(const QVariant& value, const QString& mask = {});
+// An exact decimal, such as a total: rounded on its own digits under a mask, otherwise every
+// decimal it has and no trailing zeros.
+QString formatValue(const db::Decimal& value, const QString& mask = {});
 
 } // namespace report

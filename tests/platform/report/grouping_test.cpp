@@ -88,6 +88,26 @@ TEST(Grouping, EmptySourcePrintsOnePageWithTheFrameAndZeroTotals)
               "Отчет по рабочим | Фамилия | Всего: | 0,00 | Итого: | 0 | 0,00 | 1");
 }
 
+// Totals add the values exactly: no binary noise however many lines, and a total of printed
+// amounts equals their sum to the kopeck.
+TEST(Grouping, TotalsAddTheLinesExactly)
+{
+    ReportDefinition definition;
+    definition.summary =
+        band(8, {total({0, 0, 40, 8}, "mass", {}), total({40, 0, 40, 8}, "summa", {}, "#0.00"),
+                 total({80, 0, 40, 8}, "kolvo", {})});
+    QList<QVariantList> rows;
+    for (int line = 0; line < 10000; ++line)
+        rows.append({9.01, line < 3 ? QVariant(3.33) : QVariant(), line < 2 ? 12.5 : 1});
+
+    const PreparedReport report =
+        prepareReport(definition, MemoryDataSource({"mass", "summa", "kolvo"}, rows));
+
+    // In doubles: 90099,9999999906.
+    const QList<QStringList> expected{{"90100", "9,99", "10023"}};
+    EXPECT_EQ(texts(report), expected);
+}
+
 TEST(Grouping, UnknownFieldIsReported)
 {
     ReportDefinition definition;

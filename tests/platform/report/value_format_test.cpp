@@ -41,5 +41,15 @@ TEST(ValueFormat, FormatsWithMasksInTheDefaultLocale)
             << c.value.toString().toStdString() << " with mask " << c.mask.toStdString();
 }
 
+TEST(ValueFormat, FormatsDecimalsOnTheirOwnDigits)
+{
+    const auto decimal = [](const char* text) { return *db::Decimal::parse(QString(text)); };
+    EXPECT_EQ(formatValue(decimal("9374.215"), "#0.00"), "9374,22");
+    EXPECT_EQ(formatValue(decimal("10"), "#0.00"), "10,00");
+    EXPECT_EQ(formatValue(decimal("90019.67")), "90019,67");
+    EXPECT_EQ(formatValue(decimal("12.50")), "12,5");
+    EXPECT_EQ(formatValue(decimal("-3")), "-3");
+}
+
 } // namespace
 } // namespace report
