@@ -36,6 +36,8 @@ QStringList oper()
     };
 }
 
+// The journal's shift queries. Each reads the row version (xmin) with the record,
+// so that a write can check it still holds what the user was shown.
 QStringList smena(int shift)
 {
     switch (shift) {
@@ -46,7 +48,8 @@ QStringList smena(int shift)
             QStringLiteral("smena.cena,person.s_caption fio, izdel.marka, vid_oper.vid, (SELECT "
                            "(CASE naimen WHEN 0 THEN 'Готовая продукция' ELSE 'Заготовки' END)) as "
                            "nmn, oper.naimen,  smena.brak, smena.kol_vo::numeric,"),
-            QStringLiteral("round((kol_vo-brak)*smena.cena::numeric, 2) as summa, smena.prize, "
+            QStringLiteral("smena.xmin::text row_version, "
+                           "round((kol_vo-brak)*smena.cena::numeric, 2) as summa, smena.prize, "
                            "color,time, smena.ok, vvod, smena.id_doc, smena.id_doc_item, "
                            "smena.f_gds_qty_use, smena.id_gds_use, smena.id_cons_use"),
             QStringLiteral(
@@ -64,7 +67,8 @@ QStringList smena(int shift)
             QStringLiteral("smena.cena, s_caption fio, izdel.marka, vid_oper.vid, (SELECT (CASE "
                            "naimen WHEN 0 THEN 'Готовая продукция' ELSE 'Заготовки' END)) as nmn, "
                            "oper.naimen, smena.kol_vo::numeric, smena.brak, "),
-            QStringLiteral("round((kol_vo-brak)*smena.cena::numeric, 2) as summa, smena.prize, "
+            QStringLiteral("smena.xmin::text row_version, "
+                           "round((kol_vo-brak)*smena.cena::numeric, 2) as summa, smena.prize, "
                            "smena.id, color,time,smena.ok,vvod, smena.id_doc, smena.id_doc_item, "
                            "smena.f_gds_qty_use, smena.id_gds_use, smena.id_cons_use  "),
             QStringLiteral("from cmn_contractor.person "
@@ -81,7 +85,8 @@ QStringList smena(int shift)
             QStringLiteral("smena.cena,s_caption fio, izdel.marka, vid_oper.vid, (SELECT (CASE "
                            "naimen WHEN 0 THEN 'Готовая продукция' ELSE 'Заготовки' END)) as nmn,  "
                            "oper.naimen, smena.kol_vo::numeric, smena.brak, "),
-            QStringLiteral("round((kol_vo-brak)*smena.cena::numeric, 2) as summa, smena.prize, "
+            QStringLiteral("smena.xmin::text row_version, "
+                           "round((kol_vo-brak)*smena.cena::numeric, 2) as summa, smena.prize, "
                            "smena.id, color,time,smena.ok,vvod, smena.id_doc, smena.id_doc_item, "
                            "smena.f_gds_qty_use, smena.id_gds_use, smena.id_cons_use"),
             QStringLiteral("from cmn_contractor.person "
@@ -98,7 +103,8 @@ QStringList smena(int shift)
             QStringLiteral("smena.cena,person.s_caption fio, izdel.marka, vid_oper.vid, (SELECT "
                            "(CASE naimen WHEN 0 THEN 'Готовая продукция' ELSE 'Заготовки' END)) as "
                            "nmn,  oper.naimen, smena.kol_vo::numeric, smena.brak, "),
-            QStringLiteral("round((kol_vo-brak)*smena.cena::numeric, 2) as summa, smena.prize, "
+            QStringLiteral("smena.xmin::text row_version, "
+                           "round((kol_vo-brak)*smena.cena::numeric, 2) as summa, smena.prize, "
                            "smena.id , color,time,smena.ok,vvod, smena.id_doc, smena.id_doc_item, "
                            "smena.f_gds_qty_use, smena.id_gds_use, smena.id_cons_use "),
             QStringLiteral("from cmn_contractor.person person, accounts_dep.izdel, "

@@ -11,6 +11,7 @@
 #include "platform/db/number_text.h"
 #include "platform/db/sql_text.h"
 #include "platform/ui/host.h"
+#include "refdata/record_price.h"
 
 using db::numberText;
 using db::roundTo4;
@@ -20,13 +21,37 @@ db::Dataset& TForm1::currentShiftQuery()
     return forms().DataModule6->smenaQuery(CurrentSmena);
 }
 
+namespace
+{
+
+// The current row of a shift query as the user sees it.
+journal::SeenRecord shownRecord(db::Dataset& query)
+{
+    return {query.fieldByName(QStringLiteral("id")).asInteger(),
+            query.fieldByName(QStringLiteral("row_version")).asString()};
+}
+
+// What the user is told when a write of a shown record was refused; the list
+// has been read again.
+void tellRefusal(journal::WriteResult result, const journal::RecordStore& store)
+{
+    if (result != journal::WriteResult::Written)
+        ui::showError(journal::refusalMessage(result, store));
+}
+
+} // namespace
+
+bool TForm1::dayOffOf(const QDate& date) const
+{
+    return date == datePicker->date() ? dayOffBox->isChecked() : isWeekend(date);
+}
+
 void TForm1::addRecord()
 {
     if (closed_months::refuseInClosedMonth(forms().DataModule6->ADO_DB, datePicker->date()))
         return;
     ShiftQuery = &currentShiftQuery();
     TForm11& dialog = *forms().Form11;
-    dialog.datePicker->setDate(datePicker->date());
     dialog.workerEdit->clear();
     dialog.operationEdit->clear();
     dialog.quantityEdit->clear();
@@ -35,6 +60,7 @@ void TForm1::addRecord()
     dialog.hoursEdit->setText(QStringLiteral("0"));
     dialog.setWindowTitle(QStringLiteral("Заведение новой позиции"));
     dialog.Tag = 1;
+    dialog.prepare(datePicker->date(), dayOffBox->isChecked(), std::nullopt);
     ui::host().showModal(dialog);
 }
 
@@ -51,10 +77,8 @@ void TForm1::changeRecord()
     dialog.setWindowTitle(QStringLiteral("Изменение данных о позиции"));
     dialog.Tag = 2;
     const auto field = [&](const char* name) { return query.fieldByName(QLatin1String(name)); };
+    dialog.EditedRecord = shownRecord(query);
     dialog.RecordPrice = field("cena").asFloat();
-    dialog.finalPriceEdit->setText(numberText(roundTo4(dialog.RecordPrice)));
-    dialog.sumEdit->setText(numberText(roundTo4(field("kol_vo").asFloat() * dialog.RecordPrice)));
-    dialog.datePicker->setDate(field("data").asDate());
     dialog.workerEdit->setText(field("fio").asString().trimmed());
     dialog.operationEdit->setText(operationText(field("marka").asString(), field("vid").asString(),
                                                 field("naimen").asInteger()));
@@ -74,6 +98,8 @@ void TForm1::changeRecord()
         dialog.colourEdit->setEnabled(false);
         dialog.colourLabel->setEnabled(false);
     }
+    const QDate date = field("data").asDate();
+    dialog.prepare(date, dayOffOf(date), dialog.RecordPrice);
     ui::host().showModal(dialog);
     query.setRecNo(remembered);
 }
@@ -104,14 +130,12 @@ void TForm1::deleteRecord()
                                            query.fieldByName(QStringLiteral("data")).asDate()))
         return;
     const bool yes = ui::confirmDeletion(QStringLiteral("Удалить позицию из списка?"));
-    journal::WriteResult result = journal::WriteResult::Written;
-    if (yes)
-        result = journal::RecordStore(forms().DataModule6->ADO_DB)
-                     .remove(query.fieldByName(QStringLiteral("id")).asInteger());
+    journal::RecordStore store(forms().DataModule6->ADO_DB);
+    const journal::WriteResult result =
+        yes ? store.remove(shownRecord(query)) : journal::WriteResult::Written;
     query.close();
     query.open();
-    if (result == journal::WriteResult::Missing)
-        ui::showError(journal::recordGoneMessage());
+    tellRefusal(result, store);
 }
 
 void TForm1::toggleAcceptance()
@@ -126,13 +150,11 @@ void TForm1::toggleAcceptance()
         return;
     const QString mark = query.fieldByName(QStringLiteral("ok")).asString();
     const bool accepted = mark == QStringLiteral("да") || mark == QLatin1String("ok");
-    const journal::WriteResult result =
-        journal::RecordStore(forms().DataModule6->ADO_DB)
-            .setAccepted(query.fieldByName(QStringLiteral("id")).asInteger(), !accepted);
+    journal::RecordStore store(forms().DataModule6->ADO_DB);
+    const journal::WriteResult result = store.setAccepted(shownRecord(query), !accepted);
     const int remembered = query.recNo();
     query.close();
     query.open();
     query.setRecNo(remembered);
-    if (result == journal::WriteResult::Missing)
-        ui::showError(journal::recordGoneMessage());
+    tellRefusal(result, store);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/wait_cursor.h"
 #include "refdata/kind_list.h"
 #include "refdata/operation_list.h"
+#include "refdata/record_price.h"
 #include "refdata/worker_list.h"
 #include "reports/report_window.h"
 #include "timesheet/timesheet_window.h"
@@ -24,11 +25,6 @@ namespace
 
 const QColor shiftGreen(0, 128, 0);
 const QColor dayOffRed(255, 0, 0);
-
-bool isWeekend(const QDate& date)
-{
-    return date.dayOfWeek() >= Qt::Saturday;
-}
 
 // Paints a control's background and sets its caption bold, or gives both back
 // to the standard look (the button face).
@@ -47,12 +43,18 @@ QVector<ui::GridColumn> journalColumns()
     const auto centre = Qt::AlignCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     return {
-        {"fio", "Фамилия И.О.", 250, left}, {"marka", "Марка изделия", 260, left},
-        {"vid", "Операция", 155, left},     {"nmn", "Вид", 157, left},
-        {"color", "Цвет", 64, centre},      {"time", "Часы", 64, right},
-        {"kol_vo", "Кол-во", 57, right},    {"brak", "Брак", 49, right},
-        {"summa", "Итого (р.)", 78, right}, {"prize", "Премия (%)", 64, right, false, false},
-        {"ok", "OK", 37, centre},           {"vvod", "Заведен", 72, centre},
+        {"fio", "Фамилия И.О.", 250, left},
+        {"marka", "Марка изделия", 260, left},
+        {"vid", "Операция", 155, left},
+        {"nmn", "Вид", 157, left},
+        {"color", "Цвет", 64, centre},
+        {"time", "Часы", 64, right},
+        {"kol_vo", "Кол-во", 57, right},
+        {"brak", "Брак", 49, right},
+        {"summa", "Итого (р.)", 78, right, false, true, "#0.00"},
+        {"prize", "Премия (%)", 64, right, false, false},
+        {"ok", "OK", 37, centre},
+        {"vvod", "Заведен", 72, centre},
     };
 }
 

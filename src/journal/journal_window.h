@@ -86,6 +86,10 @@ public:
     void deleteRecord();     // "Удалить"
     void toggleAcceptance(); // acceptance toggle
 
+    // Whether a record's date is a day off: the journal's own box for the date it
+    // shows, Saturday and Sunday for any other.
+    bool dayOffOf(const QDate& date) const;
+
     void loadChosenDate();
     void refreshRecords();
     void applyDayOff();

@@ -3,6 +3,7 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "app/operation_text.h"
+#include "journal/field_limit_hint.h"
 #include "journal/journal_window.h"
 #include "journal/record_fields.h"
 #include "platform/db/number_text.h"
@@ -14,27 +15,49 @@
 #include "refdata/worker_list.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 using db::numberText;
 using db::roundTo4;
 
+namespace
+{
+
+// A number field that takes only digits, up to its limit, with its hint beside it.
+QWidget* numberField(QLineEdit* field, QLabel* hint, int maxDigits, int maximum)
+{
+    ui::acceptDigitsOnly(field, maxDigits);
+    new journal::FieldLimitHint(field, hint, maxDigits, maximum);
+    hint->setStyleSheet(QStringLiteral("color: red"));
+    hint->setMinimumWidth(hint->fontMetrics().horizontalAdvance(
+        QStringLiteral("не больше ") + record_fields::grouped(record_fields::maxQuantity)));
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(field, 1);
+    layout->addWidget(hint);
+    return row;
+}
+
+} // namespace
+
 TForm11::TForm11(QWidget* parent) : QDialog(parent)
 {
     buildControls();
-    ui::acceptDigitsOnly(quantityEdit, record_fields::quantityDigits);
-    ui::acceptDigitsOnly(rejectsEdit, record_fields::quantityDigits);
-    ui::acceptDigitsOnly(hoursEdit, record_fields::hoursDigits);
-    ui::acceptDigitsOnly(colourEdit, record_fields::colourDigits);
     workerEdit->installEventFilter(this);
     operationEdit->installEventFilter(this);
     ui::connectGuarded(saveButton, &QPushButton::clicked, this, [this] { saveRecord(); });
     ui::connectGuarded(pickWorkerButton, &QPushButton::clicked, this, [this] { pickWorker(); });
     ui::connectGuarded(pickOperationButton, &QPushButton::clicked, this,
                        [this] { pickOperation(); });
-    for (QLineEdit* field : {quantityEdit, hoursEdit})
-        ui::connectGuarded(field, &QLineEdit::editingFinished, this, [this] { refreshPrices(); });
+    // "Сумма" follows the pieces at once; the stored price stays.
+    for (QLineEdit* field : {quantityEdit, rejectsEdit})
+        ui::connectGuarded(field, &QLineEdit::textChanged, this, [this] { refreshPrices(); });
+    // The openers set the date and the day-off state without signals (prepare()).
+    ui::connectGuarded(datePicker, &QDateEdit::dateChanged, this, [this] { chooseDate(); });
+    ui::connectGuarded(dayOffBox, &QCheckBox::toggled, this, [this] { repriceRecord(); });
 }
 
 void TForm11::buildControls()
@@ -49,7 +72,12 @@ void TForm11::buildControls()
     colourEdit = new QLineEdit;
     colourLabel = new QLabel(QStringLiteral("Цвет"));
     datePicker = new ui::DatePicker;
+    dayOffBox = new QCheckBox(QStringLiteral("Выходной"));
     rejectsEdit = new QLineEdit(QStringLiteral("0"));
+    quantityHint = new QLabel;
+    hoursHint = new QLabel;
+    colourHint = new QLabel;
+    rejectsHint = new QLabel;
     basePriceEdit = ui::readOnlyField();
     finalPriceEdit = ui::readOnlyField();
     sumEdit = ui::readOnlyField();
@@ -58,11 +86,17 @@ void TForm11::buildControls()
     form->addRow(QStringLiteral("ФИО"), ui::withPickButton(workerEdit, pickWorkerButton));
     form->addRow(QStringLiteral("Операция"),
                  ui::withPickButton(operationEdit, pickOperationButton));
-    form->addRow(QStringLiteral("Кол-во"), quantityEdit);
-    form->addRow(QStringLiteral("Время"), hoursEdit);
-    form->addRow(colourLabel, colourEdit);
-    form->addRow(QStringLiteral("Дата"), datePicker);
-    form->addRow(QStringLiteral("Брак"), rejectsEdit);
+    using namespace record_fields;
+    form->addRow(QStringLiteral("Кол-во"),
+                 numberField(quantityEdit, quantityHint, quantityDigits, maxQuantity));
+    form->addRow(QStringLiteral("Время"), numberField(hoursEdit, hoursHint, hoursDigits, maxHours));
+    form->addRow(colourLabel, numberField(colourEdit, colourHint, colourDigits, maxColour));
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(datePicker, 1);
+    dateRow->addWidget(dayOffBox);
+    form->addRow(QStringLiteral("Дата"), dateRow);
+    form->addRow(QStringLiteral("Брак"),
+                 numberField(rejectsEdit, rejectsHint, quantityDigits, maxQuantity));
     form->addRow(QStringLiteral("Цена база"), basePriceEdit);
     form->addRow(QStringLiteral("Цена итог"), finalPriceEdit);
     form->addRow(QStringLiteral("Сумма"), sumEdit);
@@ -82,7 +116,8 @@ void TForm11::buildControls()
     setTabOrder(quantityEdit, hoursEdit);
     setTabOrder(hoursEdit, colourEdit);
     setTabOrder(colourEdit, datePicker);
-    setTabOrder(datePicker, rejectsEdit);
+    setTabOrder(datePicker, dayOffBox);
+    setTabOrder(dayOffBox, rejectsEdit);
     setTabOrder(rejectsEdit, saveButton);
     setTabOrder(saveButton, cancelButton);
 }
@@ -117,14 +152,16 @@ void TForm11::pickOperation()
     std::optional<int> start;
     if (Tag != 1)
         start = forms().Form1->ShiftQuery->fieldByName(QStringLiteral("o_id")).asInteger();
-    const TForm1& journal = *forms().Form1;
-    const RecordPriceTerms terms{journal.dayOffBox->isChecked(), journal.CurrentSmena};
+    // The price follows the dialog's own day and the journal's shift.
+    const RecordPriceTerms terms{dayOffBox->isChecked(), forms().Form1->CurrentSmena};
     forms().Form4->pick(
         terms,
         [this](const PickedOperation& operation) {
             i_id = operation.productId;
             o_id = operation.id;
+            pickedBasePrice_ = operation.basePrice;
             RecordPrice = operation.recordPrice;
+            basePriceEdit->setText(numberText(roundTo4(operation.basePrice)));
             operationEdit->setText(operation.text);
         },
         start);
@@ -139,22 +176,4 @@ void TForm11::updateColourField()
         colourEdit->clear();
     colourEdit->setEnabled(paint);
     colourLabel->setEnabled(paint);
-}
-
-void TForm11::refreshPrices()
-{
-    if (hoursEdit->text().isEmpty())
-        hoursEdit->setText(QStringLiteral("0"));
-    record_fields::hours(hoursEdit->text());
-    if (quantityEdit->text().isEmpty())
-        quantityEdit->setText(QStringLiteral("0"));
-    finalPriceEdit->setText(numberText(roundTo4(RecordPrice)));
-    // Without a pick in this opening the operation list is closed; the base
-    // price then stays as the opener set it.
-    db::Dataset& oper = forms().DataModule6->Oper;
-    if (oper.active())
-        basePriceEdit->setText(
-            numberText(roundTo4(oper.fieldByName(QStringLiteral("cena")).asFloat())));
-    const double quantity = QLocale().toDouble(quantityEdit->text());
-    sumEdit->setText(numberText(roundTo4(quantity * RecordPrice)));
 }

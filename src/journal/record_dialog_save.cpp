@@ -12,14 +12,23 @@
 #include "platform/db/number_text.h"
 #include "platform/ui/host.h"
 
-bool TForm11::fieldsComplete() const
+QString TForm11::missingField() const
 {
-    const auto filled = [](const QLineEdit* field) { return !field->text().trimmed().isEmpty(); };
-    return filled(workerEdit) && filled(operationEdit) && filled(quantityEdit) &&
-           filled(rejectsEdit) &&
-           (!isPaintOperation(operationEdit->text()) || filled(colourEdit)) && filled(hoursEdit) &&
-           // A record always names a picked worker and a picked operation.
-           w_id != 0 && o_id != 0 && i_id != 0;
+    const auto empty = [](const QLineEdit* field) { return field->text().trimmed().isEmpty(); };
+    // A record always names a picked worker and a picked operation.
+    if (empty(workerEdit) || w_id == 0)
+        return QStringLiteral("ФИО");
+    if (empty(operationEdit) || o_id == 0 || i_id == 0)
+        return QStringLiteral("Операция");
+    if (empty(quantityEdit))
+        return QStringLiteral("Кол-во");
+    if (empty(rejectsEdit))
+        return QStringLiteral("Брак");
+    if (isPaintOperation(operationEdit->text()) && empty(colourEdit))
+        return QStringLiteral("Цвет");
+    if (empty(hoursEdit))
+        return QStringLiteral("Время");
+    return QString();
 }
 
 journal::RecordValues TForm11::typedValues() const
@@ -38,6 +47,17 @@ journal::RecordValues TForm11::typedValues() const
     return values;
 }
 
+bool TForm11::repriceConfirmed() const
+{
+    if (Tag == 1 || !storedPrice_ || db::roundTo4(*storedPrice_) == db::roundTo4(RecordPrice))
+        return true;
+    return ui::host().message(QStringLiteral("Цена записи изменится: была %1, станет %2. Записать?")
+                                  .arg(db::numberText(db::roundTo4(*storedPrice_)),
+                                       db::numberText(db::roundTo4(RecordPrice))),
+                              QStringLiteral("Подтверждение"), ui::Icon::Question,
+                              ui::Yes | ui::No) == ui::Yes;
+}
+
 bool TForm11::zeroPriceConfirmed() const
 {
     if (db::roundTo4(RecordPrice) != 0)
@@ -49,36 +69,34 @@ bool TForm11::zeroPriceConfirmed() const
 
 void TForm11::saveRecord()
 {
-    if (!fieldsComplete()) {
-        ui::showError(QStringLiteral("Все поля должны быть заполнены!"));
+    const QString missing = missingField();
+    if (!missing.isEmpty()) {
+        ui::showError(
+            QStringLiteral("Все поля должны быть заполнены! Не заполнено поле «%1».").arg(missing));
         return;
     }
     const journal::RecordValues values = typedValues();
     // A record moved into a closed month; one moved out of it was refused on opening.
     if (closed_months::refuseInClosedMonth(forms().DataModule6->ADO_DB, values.date))
         return;
-    if (!zeroPriceConfirmed())
+    if (!repriceConfirmed() || !zeroPriceConfirmed())
         return;
 
-    TForm1& journal = *forms().Form1;
     TDataModule6& dm = *forms().DataModule6;
     db::Dataset& shiftQuery = dm.smenaQuery(values.shift);
     journal::RecordStore store(dm.ADO_DB);
     const journal::WriteResult result =
-        Tag == 1 ? store.add(values)
-                 : store.change(journal.ShiftQuery->fieldByName(QStringLiteral("id")).asInteger(),
-                                values);
-    if (result == journal::WriteResult::Duplicate) {
-        ui::showError(QStringLiteral("Позиция с такими параметрами уже заведена!"));
-        return;
-    }
-    if (result == journal::WriteResult::ReferenceGone) {
-        ui::showError(journal::referenceGoneMessage());
-        return;
-    }
+        Tag == 1 ? store.add(values) : store.change(EditedRecord, values);
     if (result == journal::WriteResult::Missing) {
+        // What the user changed is no longer there: the list is read again and the
+        // dialog closes, so the record is opened anew as it now stands.
         refreshJournal(shiftQuery);
-        ui::showError(journal::recordGoneMessage());
+        ui::showError(journal::refusalMessage(result, store));
+        reject();
+        return;
+    }
+    if (result != journal::WriteResult::Written) {
+        ui::showError(journal::refusalMessage(result, store));
         return;
     }
 

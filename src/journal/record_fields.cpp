@@ -6,14 +6,13 @@
 namespace record_fields
 {
 
-namespace
-{
-
-// Bounds as the user reads them: "9 999 999".
 QString grouped(int value)
 {
     return QLocale(QLocale::Russian, QLocale::Russia).toString(value).replace(QChar(0xA0), ' ');
 }
+
+namespace
+{
 
 int wholeNumber(const QString& text, const QString& field, int maximum, const QString& maximumText)
 {

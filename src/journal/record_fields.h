@@ -16,6 +16,9 @@ constexpr int quantityDigits = 7;
 constexpr int hoursDigits = 2;
 constexpr int colourDigits = 4;
 
+// A bound as the user reads it: "9 999 999".
+QString grouped(int value);
+
 // Each throws a conversion error naming the field when the text, trimmed, is
 // not a whole number within the field's bounds.
 int quantity(const QString& text);

@@ -256,8 +256,9 @@ QString importSummary(const RecordVersion& import)
         .arg(summary.value(QLatin1String("source")).toString());
 }
 
-WriteResult restoreDeletedRecord(db::Connection& connection, const RecordVersion& deleted)
+WriteResult restoreDeletedRecord(RecordStore& store, const RecordVersion& deleted)
 {
+    db::Connection& connection = store.connection();
     const QJsonObject& row = deleted.before;
     const auto number = [&](const char* column) {
         return row.value(QLatin1String(column)).toInt();
@@ -288,7 +289,7 @@ WriteResult restoreDeletedRecord(db::Connection& connection, const RecordVersion
         } catch (const std::exception&) {
         }
     });
-    return RecordStore(connection).add(values);
+    return store.restore({deleted.id, deleted.recordId}, values);
 }
 
 } // namespace journal

@@ -68,8 +68,9 @@ QVector<FieldChange> changedFields(const QJsonObject& before, const QJsonObject&
 // "Добавлена", "Изменена", "Удалена", "Восстановлена", "Импорт".
 QString actionText(const QString& action);
 
-// Writes a deleted record again through the record store, as a new record not
-// yet accepted; its history line names the record it restores.
-WriteResult restoreDeletedRecord(db::Connection& connection, const RecordVersion& deleted);
+// Writes a deleted record again through the store, as a new record not yet
+// accepted; its history line names the record it restores. A record restored
+// elsewhere since its deletion was read is not restored again.
+WriteResult restoreDeletedRecord(RecordStore& store, const RecordVersion& deleted);
 
 } // namespace journal

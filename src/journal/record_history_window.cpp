@@ -193,9 +193,11 @@ void RecordHistoryWindow::restoreChosenRecord()
                            QStringLiteral("Восстановление"), ui::Icon::Question,
                            ui::Yes | ui::No) != ui::Yes)
         return;
-    if (restoreDeletedRecord(connection(), deleted) == WriteResult::Duplicate)
-        ui::showError(QStringLiteral("Позиция с такими параметрами уже заведена!"));
+    RecordStore store(connection());
+    const WriteResult result = restoreDeletedRecord(store, deleted);
     loadDeleted();
+    if (result != WriteResult::Written)
+        ui::showError(refusalMessage(result, store));
 }
 
 } // namespace journal

@@ -1,5 +1,6 @@
 #include "journal/record_store.h"
 
+#include "journal/worker_day.h"
 #include "platform/db/connection.h"
 #include "platform/db/number_text.h"
 #include "platform/db/sql_text.h"
@@ -34,22 +35,40 @@ timesheet::CellKey cellOf(int worker, int shift, const QDate& date)
     return {worker, shift, date.year(), date.month()};
 }
 
-// Where a stored record sits in the time sheet.
+// Where a stored record sits in the time sheet, and its hours.
 struct StoredPlace {
     int worker = 0;
     int shift = 0;
     QDate date;
+    int hours = 0;
 };
 
-// The record's place, its row locked until the transaction ends; none when it is gone.
-std::optional<StoredPlace> lockStoredRecord(db::Connection& connection, int recordId)
+// The record's place, its row locked until the transaction ends; none when it is
+// gone or no longer the version the user was shown. A row changed by a transaction
+// this one waited for is read as that transaction left it.
+std::optional<StoredPlace> lockSeenRecord(db::Connection& connection, const SeenRecord& record)
 {
     QSqlQuery query = connection.run(
-        QStringLiteral("select w_id, smena, data from accounts_dep.smena where id=:id for update"),
-        {{QStringLiteral("id"), db::ParamType::Integer, recordId}});
-    if (!query.next())
+        QStringLiteral("select w_id, smena, data, time, xmin::text from accounts_dep.smena "
+                       "where id=:id for update"),
+        {{QStringLiteral("id"), db::ParamType::Integer, record.id}});
+    if (!query.next() || query.value(4).toString() != record.version)
         return std::nullopt;
-    return StoredPlace{query.value(0).toInt(), query.value(1).toInt(), query.value(2).toDate()};
+    return StoredPlace{query.value(0).toInt(), query.value(1).toInt(), query.value(2).toDate(),
+                       query.value(3).toInt()};
+}
+
+// Whether the deleted record has been restored since its deletion's history line.
+// History ids outgrow the integers that parameters bind; the line is the
+// program's own number, so it goes in as text.
+bool restoredSince(db::Connection& connection, const DeletedRecord& deleted)
+{
+    QSqlQuery query = connection.run(
+        QStringLiteral("select count(*) from accounts_dep.smena_history where action='restore' "
+                       "and id>%1 and old_row->>'id'=:record")
+            .arg(deleted.historyLine),
+        {{QStringLiteral("record"), db::ParamType::Text, QString::number(deleted.id)}});
+    return query.next() && query.value(0).toInt() > 0;
 }
 
 bool isDuplicate(db::Connection& connection, const RecordValues& v, std::optional<int> ownId)
@@ -163,23 +182,43 @@ void correctCell(db::Connection& connection, int worker, int shift, const QDate&
 
 } // namespace
 
-QString recordGoneMessage()
+bool RecordStore::dayHasRoomFor(const RecordValues& values, std::optional<int> leftOut)
 {
-    return QStringLiteral("Запись изменена или удалена на другом рабочем месте. Список перечитан.");
-}
-
-QString referenceGoneMessage()
-{
-    return QStringLiteral("Работник, изделие или операция записи удалены на другом рабочем месте. "
-                          "Выберите их заново.");
+    const int others = workerDayHours(connection_, values.workerId, values.date, leftOut);
+    if (others + values.hours <= maxDayHours)
+        return true;
+    // A day already past the limit (entered before it was kept) may still be
+    // corrected, as long as its total does not grow.
+    if (leftOut &&
+        others + values.hours <= workerDayHours(connection_, values.workerId, values.date))
+        return true;
+    refusedDay_ = values.date;
+    refusedDayHours_ = others + values.hours;
+    return false;
 }
 
 WriteResult RecordStore::add(const RecordValues& values)
 {
+    return insert(values, nullptr);
+}
+
+WriteResult RecordStore::restore(const DeletedRecord& deleted, const RecordValues& values)
+{
+    return insert(values, &deleted);
+}
+
+WriteResult RecordStore::insert(const RecordValues& values, const DeletedRecord* restoring)
+{
     db::Transaction transaction(connection_);
+    lockWorkerDay(connection_, values.workerId, values.date);
     timesheet::lockCells(connection_, {cellOf(values.workerId, values.shift, values.date)});
+    // Two restores of one record take the same locks, so the later one sees the earlier.
+    if (restoring && restoredSince(connection_, *restoring))
+        return WriteResult::Missing;
     if (isDuplicate(connection_, values, std::nullopt))
         return WriteResult::Duplicate;
+    if (!dayHasRoomFor(values, std::nullopt))
+        return WriteResult::TooManyHours;
     connection_.execute(insertStatement(values));
     if (!referencesExist(connection_, values))
         return WriteResult::ReferenceGone;
@@ -188,17 +227,20 @@ WriteResult RecordStore::add(const RecordValues& values)
     return WriteResult::Written;
 }
 
-WriteResult RecordStore::change(int recordId, const RecordValues& values)
+WriteResult RecordStore::change(const SeenRecord& record, const RecordValues& values)
 {
     db::Transaction transaction(connection_);
-    const std::optional<StoredPlace> old = lockStoredRecord(connection_, recordId);
+    const std::optional<StoredPlace> old = lockSeenRecord(connection_, record);
     if (!old)
         return WriteResult::Missing;
+    lockWorkerDay(connection_, values.workerId, values.date);
     timesheet::lockCells(connection_, {cellOf(old->worker, old->shift, old->date),
                                        cellOf(values.workerId, values.shift, values.date)});
-    if (isDuplicate(connection_, values, recordId))
+    if (isDuplicate(connection_, values, record.id))
         return WriteResult::Duplicate;
-    if (connection_.execute(updateStatement(recordId, values)) != 1)
+    if (!dayHasRoomFor(values, record.id))
+        return WriteResult::TooManyHours;
+    if (connection_.execute(updateStatement(record.id, values)) != 1)
         return WriteResult::Missing;
     if (!referencesExist(connection_, values))
         return WriteResult::ReferenceGone;
@@ -211,29 +253,55 @@ WriteResult RecordStore::change(int recordId, const RecordValues& values)
     return WriteResult::Written;
 }
 
-WriteResult RecordStore::remove(int recordId)
+WriteResult RecordStore::remove(const SeenRecord& record)
 {
     db::Transaction transaction(connection_);
-    const std::optional<StoredPlace> old = lockStoredRecord(connection_, recordId);
+    const std::optional<StoredPlace> old = lockSeenRecord(connection_, record);
     if (!old)
         return WriteResult::Missing;
     timesheet::lockCells(connection_, {cellOf(old->worker, old->shift, old->date)});
     if (connection_.execute(QStringLiteral("delete from accounts_dep.smena where id=") +
-                            number(recordId)) != 1)
+                            number(record.id)) != 1)
         return WriteResult::Missing;
     correctCell(connection_, old->worker, old->shift, old->date);
     transaction.commit();
     return WriteResult::Written;
 }
 
-WriteResult RecordStore::setAccepted(int recordId, bool accepted)
+// One statement: a row changed meanwhile is re-checked against the condition
+// after the other write commits, and then no longer matches.
+WriteResult RecordStore::setAccepted(const SeenRecord& record, bool accepted)
 {
-    const int touched =
-        connection_.execute(QStringLiteral("update accounts_dep.smena set ok=:ok where id=:id"),
-                            {{QStringLiteral("ok"), db::ParamType::Text,
-                              accepted ? QStringLiteral("ok") : QStringLiteral("no")},
-                             {QStringLiteral("id"), db::ParamType::Integer, recordId}});
+    const int touched = connection_.execute(
+        QStringLiteral("update accounts_dep.smena set ok=:ok where id=:id and xmin::text=:seen"),
+        {{QStringLiteral("ok"), db::ParamType::Text,
+          accepted ? QStringLiteral("ok") : QStringLiteral("no")},
+         {QStringLiteral("id"), db::ParamType::Integer, record.id},
+         {QStringLiteral("seen"), db::ParamType::Text, record.version}});
     return touched == 0 ? WriteResult::Missing : WriteResult::Written;
+}
+
+QString refusalMessage(WriteResult result, const RecordStore& store)
+{
+    switch (result) {
+    case WriteResult::Written:
+        break;
+    case WriteResult::Duplicate:
+        return QStringLiteral("Позиция с такими параметрами уже заведена!");
+    case WriteResult::Missing:
+        return QStringLiteral(
+            "Запись изменена или удалена на другом рабочем месте. Список перечитан.");
+    case WriteResult::ReferenceGone:
+        return QStringLiteral("Работник, изделие или операция записи удалены на другом рабочем "
+                              "месте. Выберите их заново.");
+    case WriteResult::TooManyHours:
+        return QStringLiteral("У работника за %1 во всех сменах было бы %2 ч, а в сутках не "
+                              "больше %3 ч. Запись не сохранена.")
+            .arg(db::dateText(store.refusedDay()))
+            .arg(store.refusedDayHours())
+            .arg(maxDayHours);
+    }
+    return QString();
 }
 
 } // namespace journal

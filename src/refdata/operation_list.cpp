@@ -134,7 +134,8 @@ void TForm4::answerPick()
     PickedOperation picked;
     picked.id = field("id").asInteger();
     picked.productId = field("i_id").asInteger();
-    picked.recordPrice = recordPrice(field("cena").asFloat(), terms_.dayOff, terms_.shift);
+    picked.basePrice = field("cena").asFloat();
+    picked.recordPrice = recordPrice(picked.basePrice, terms_.dayOff, terms_.shift);
 
     db::Dataset& control = forms().DataModule6->Control;
     control.close();

@@ -33,6 +33,8 @@ struct PickedOperation {
     int productId = 0;
     // Mark; kind; product kind, as the record dialog shows it.
     QString text;
+    // The operation's lowest step price, from which a record's price is reckoned.
+    double basePrice = 0;
     // The unit price a record of the operation gets under the given terms.
     double recordPrice = 0;
 };

@@ -1,13 +1,22 @@
 #include "refdata/record_price.h"
 
+#include "platform/db/decimal.h"
+
+#include <QDate>
+
 double recordPrice(double lowestStepPrice, bool dayOff, int shift)
 {
-    double price = lowestStepPrice;
+    db::Decimal price = db::Decimal::fromDouble(lowestStepPrice);
     if (dayOff)
-        price *= 2.0;
+        price = price * db::Decimal::fromInteger(2);
     if (shift == 3)
-        price *= 1.2;
+        price = price * *db::Decimal::parse(u"1.2");
     else if (shift == 4)
-        price *= 1.5;
-    return price;
+        price = price * *db::Decimal::parse(u"1.5");
+    return price.rounded(4).toDouble();
+}
+
+bool isWeekend(const QDate& date)
+{
+    return date.dayOfWeek() >= Qt::Saturday;
 }

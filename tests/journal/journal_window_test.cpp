@@ -157,7 +157,7 @@ TEST_F(JournalTest, TheOkCellIsGreenForAcceptedMarksAndRedOtherwise)
             EXPECT_TRUE(ok.data(Qt::FontRole).value<QFont>().bold());
             EXPECT_FALSE(model->index(row, 0).data(Qt::FontRole).isValid());
         }
-        EXPECT_EQ(cell(0, "Итого (р.)"), "2");
+        EXPECT_EQ(cell(0, "Итого (р.)"), "2,00");
         EXPECT_TRUE(j.recordsGrid->isColumnHidden(9));
     });
 }

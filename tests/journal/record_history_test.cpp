@@ -149,6 +149,8 @@ TEST_F(RecordHistoryTest, EveryWriteThroughTheWindowsLeavesItsLineAndTheWindowSh
         host.onShow<TForm11>([&](TForm11& d) {
             d.quantityEdit->setText("12");
             d.datePicker->setDate(moved);
+            // A working day whatever the calendar says: the price stays as stored.
+            d.dayOffBox->setChecked(false);
             d.saveButton->click();
         });
         j.changeButton->click();

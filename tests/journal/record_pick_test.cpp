@@ -95,7 +95,8 @@ TEST_F(RecordPickTest, ClosingAListWithoutChoosingChangesNothing)
         });
         j.addButton->click();
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].text, "Все поля должны быть заполнены!");
+        EXPECT_EQ(host.messages[0].text,
+                  "Все поля должны быть заполнены! Не заполнено поле «ФИО».");
     });
 }
 

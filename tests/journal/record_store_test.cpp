@@ -1,4 +1,5 @@
 #include "app/data_module.h"
+#include "journal/record_history.h"
 #include "journal/record_store.h"
 #include "plant_fixture.h"
 #include "platform/db/error.h"
@@ -18,6 +19,7 @@ namespace
 
 using journal::RecordStore;
 using journal::RecordValues;
+using journal::SeenRecord;
 using journal::WriteResult;
 
 // Cells that differ from the hours of their records, and records whose worker,
@@ -69,6 +71,13 @@ protected:
 
     int lastId() { return database.scalar("select max(id) from accounts_dep.smena").toInt(); }
 
+    // A record as a journal shows it now: its key and row version.
+    SeenRecord seen(int id)
+    {
+        return {id, database.scalar(
+                        QString("select xmin::text from accounts_dep.smena where id=%1").arg(id))};
+    }
+
     QString cell(int who, int day)
     {
         return database.scalar(
@@ -104,15 +113,15 @@ TEST_F(RecordStoreTest, MovesAndDeletesCorrectTheCellsTheRecordHad)
     const int moving = lastId();
     EXPECT_EQ(cell(worker, 2), "11");
 
-    ASSERT_EQ(store.change(moving, values(3, day2, 1)), WriteResult::Written);
+    ASSERT_EQ(store.change(seen(moving), values(3, day2, 1)), WriteResult::Written);
     EXPECT_EQ(cell(worker, 2), "8");
     EXPECT_EQ(cell(worker, 3), "3");
 
-    ASSERT_EQ(store.change(moving, values(3, day2, 1, other)), WriteResult::Written);
+    ASSERT_EQ(store.change(seen(moving), values(3, day2, 1, other)), WriteResult::Written);
     EXPECT_EQ(cell(worker, 3), "0");
     EXPECT_EQ(cell(other, 3), "3");
 
-    ASSERT_EQ(store.remove(moving), WriteResult::Written);
+    ASSERT_EQ(store.remove(seen(moving)), WriteResult::Written);
     EXPECT_EQ(cell(other, 3), "0");
     EXPECT_EQ(database.scalar(brokenCells), "0");
 }
@@ -121,13 +130,15 @@ TEST_F(RecordStoreTest, WritesOnARecordGoneElsewhereTouchNothing)
 {
     RecordStore store(connection);
     ASSERT_EQ(store.add(values(8, day1)), WriteResult::Written);
-    const int gone = lastId();
+    const SeenRecord gone = seen(lastId());
     database.exec("delete from accounts_dep.smena");
     const QString before = state();
     EXPECT_EQ(store.change(gone, values(5, day2)), WriteResult::Missing);
     EXPECT_EQ(store.remove(gone), WriteResult::Missing);
     EXPECT_EQ(store.setAccepted(gone, true), WriteResult::Missing);
     EXPECT_EQ(state(), before);
+    EXPECT_EQ(journal::refusalMessage(WriteResult::Missing, store),
+              "Запись изменена или удалена на другом рабочем месте. Список перечитан.");
 }
 
 // The program's own backend dies while the time sheet cell is written, after the
@@ -146,8 +157,8 @@ TEST_F(RecordStoreTest, AConnectionKilledMidWriteLeavesRecordsAndCellsWhole)
         std::function<void()> write;
     } cases[] = {
         {"add", [&] { store.add(values(4, day1, 2)); }},
-        {"move", [&] { store.change(stored, values(8, day2)); }},
-        {"delete", [&] { store.remove(stored); }},
+        {"move", [&] { store.change(seen(stored), values(8, day2)); }},
+        {"delete", [&] { store.remove(seen(stored)); }},
         {"rebuild", [&] { timesheet::rebuildMonth(dataModule, 3, 2026, [](int) {}); }},
     };
     for (const auto& c : cases) {
@@ -164,7 +175,7 @@ TEST_F(RecordStoreTest, AConnectionKilledMidWriteLeavesRecordsAndCellsWhole)
         database.exec("drop trigger kill_on_cell on accounts_dep.h_tabel");
         EXPECT_EQ(state(), before) << c.name;
         EXPECT_EQ(database.scalar(brokenCells), "0") << c.name;
-        EXPECT_EQ(store.setAccepted(stored, true), WriteResult::Written) << c.name;
+        EXPECT_EQ(store.setAccepted(seen(stored), true), WriteResult::Written) << c.name;
     }
     database.exec("drop function kill_own_backend()");
 }
@@ -247,6 +258,151 @@ TEST_F(RecordStoreTest, TheSameRecordFromTwoWorkstationsIsStoredOnce)
     EXPECT_EQ(duplicates, 1);
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"), "1");
     EXPECT_EQ(cell(worker, 2), "8");
+}
+
+// Two workstations write one record, each carrying the version its journal
+// showed. Released together, one write lands and the other is refused and
+// changes nothing: never a silent overwrite of what the other one wrote.
+TEST_F(RecordStoreTest, OfTwoWritesOfTheSameSeenRecordOnlyOneLands)
+{
+    SeenRecord shown;
+    journal::RecordVersion deleted;
+    const auto changed = [&](int quantity, int rejects, const QDate& date) {
+        return [&, quantity, rejects, date](RecordStore& store) {
+            RecordValues v = values(8, date);
+            v.quantity = quantity;
+            v.rejects = rejects;
+            return store.change(shown, v);
+        };
+    };
+    const auto accept = [&](RecordStore& store) { return store.setAccepted(shown, true); };
+    const auto remove = [&](RecordStore& store) { return store.remove(shown); };
+    const auto restore = [&](RecordStore& store) {
+        return journal::restoreDeletedRecord(store, deleted);
+    };
+    const struct {
+        const char* name;
+        std::function<WriteResult(RecordStore&)> writes[2];
+        // The record after each write alone: quantity/rejects/day/mark.
+        const char* after[2];
+        bool deletedFirst = false;
+    } cases[] = {
+        {"edit against edit",
+         {changed(12, 0, day1), changed(10, 3, day1)},
+         {"12/0/02.03/no", "10/3/02.03/no"}},
+        {"accept against edit",
+         {accept, changed(1000, 0, day1)},
+         {"10/0/02.03/ok", "1000/0/02.03/no"}},
+        {"delete against move", {remove, changed(10, 0, day2)}, {"none", "10/0/03.03/no"}},
+        {"restore against restore", {restore, restore}, {"10/0/02.03/no", "10/0/02.03/no"}, true},
+    };
+    const QString records = "select coalesce(string_agg(kol_vo || '/' || brak || '/' || "
+                            "to_char(data, 'DD.MM') || '/' || ok, ';' order by id), 'none') "
+                            "from accounts_dep.smena";
+    for (const auto& c : cases) {
+        database.exec("delete from accounts_dep.smena; delete from accounts_dep.h_tabel");
+        RecordStore store(connection);
+        ASSERT_EQ(store.add(values(8, day1)), WriteResult::Written);
+        shown = seen(lastId());
+        if (c.deletedFirst) {
+            ASSERT_EQ(store.remove(shown), WriteResult::Written);
+            deleted = journal::deletedRecords(connection, day1, 1).at(0);
+        }
+        WriteResult results[2];
+        releasedTogether(2, [&](int index) {
+            db::Connection own;
+            own.open(database.connectionString());
+            RecordStore workstation(own);
+            results[index] = c.writes[index](workstation);
+        });
+        const int landed = results[0] == WriteResult::Written ? 0 : 1;
+        EXPECT_EQ(results[landed], WriteResult::Written) << c.name;
+        EXPECT_EQ(results[1 - landed], WriteResult::Missing) << c.name;
+        EXPECT_EQ(database.scalar(records), c.after[landed]) << c.name;
+        EXPECT_EQ(database.scalar(brokenCells), "0") << c.name;
+    }
+}
+
+// A worker's day holds at most 24 hours over all shifts, whichever write would
+// pass that: an add, a change of hours, a move or a restore. A day already past
+// the limit may still be corrected as long as its total does not grow.
+TEST_F(RecordStoreTest, AWorkersDayHoldsAtMost24HoursOverAllShifts)
+{
+    RecordStore store(connection);
+    const auto inShift = [&](int hours, const QDate& date, int shift) {
+        RecordValues v = values(hours, date);
+        v.shift = shift;
+        return v;
+    };
+    ASSERT_EQ(store.add(inShift(16, day1, 1)), WriteResult::Written);
+    const int sixteen = lastId();
+    ASSERT_EQ(store.add(inShift(1, day1, 3)), WriteResult::Written);
+    ASSERT_EQ(store.remove(seen(lastId())), WriteResult::Written);
+    const journal::RecordVersion deletedHour = journal::deletedRecords(connection, day1, 3).at(0);
+    ASSERT_EQ(store.add(inShift(8, day1, 2)), WriteResult::Written);
+    ASSERT_EQ(store.add(inShift(5, day2, 1)), WriteResult::Written);
+    const int otherDay = lastId();
+
+    const struct {
+        const char* name;
+        std::function<WriteResult()> write;
+        int refusedTotal; // 0: written
+    } steps[] = {
+        {"an hour more in shift 3", [&] { return store.add(inShift(1, day1, 3)); }, 25},
+        {"16 hours made 17", [&] { return store.change(seen(sixteen), inShift(17, day1, 1)); }, 25},
+        {"5 hours moved in", [&] { return store.change(seen(otherDay), inShift(5, day1, 4)); }, 29},
+        {"an hour restored", [&] { return journal::restoreDeletedRecord(store, deletedHour); }, 25},
+        {"16 hours made 15", [&] { return store.change(seen(sixteen), inShift(15, day1, 1)); }, 0},
+        {"the hour restored now", [&] { return journal::restoreDeletedRecord(store, deletedHour); },
+         0},
+    };
+    for (const auto& step : steps) {
+        const QString before = state();
+        const WriteResult result = step.write();
+        if (step.refusedTotal == 0) {
+            EXPECT_EQ(result, WriteResult::Written) << step.name;
+            continue;
+        }
+        EXPECT_EQ(result, WriteResult::TooManyHours) << step.name;
+        EXPECT_EQ(journal::refusalMessage(result, store),
+                  QString("У работника за 02.03.2026 во всех сменах было бы %1 ч, а в сутках не "
+                          "больше 24 ч. Запись не сохранена.")
+                      .arg(step.refusedTotal))
+            << step.name;
+        EXPECT_EQ(state(), before) << step.name;
+    }
+    EXPECT_EQ(database.scalar("select sum(time) from accounts_dep.smena where data='2026-03-02'"),
+              "24");
+
+    // A day entered past the limit before it was kept: 34 hours.
+    database.exec(QString("insert into accounts_dep.smena (w_id, i_id, o_id, cena, kol_vo, brak, "
+                          "data, smena, time) values (%1, %2, %3, 2, 1, 0, '2026-03-02', 4, 10)")
+                      .arg(worker)
+                      .arg(product)
+                      .arg(operation));
+    RecordValues sameHours = inShift(15, day1, 1);
+    sameHours.quantity = 11;
+    EXPECT_EQ(store.change(seen(sixteen), sameHours), WriteResult::Written);
+    EXPECT_EQ(store.change(seen(sixteen), inShift(16, day1, 1)), WriteResult::TooManyHours);
+    EXPECT_EQ(store.refusedDayHours(), 35);
+}
+
+// Two workstations add 16 hours each for one worker and day, in different
+// shifts, at once: the day lock spans the shifts, so one is refused.
+TEST_F(RecordStoreTest, TwoWorkstationsCannotTogetherPassADaysHours)
+{
+    WriteResult results[2];
+    releasedTogether(2, [&](int index) {
+        db::Connection own;
+        own.open(database.connectionString());
+        RecordValues v = values(16, day1);
+        v.shift = index + 1;
+        results[index] = RecordStore(own).add(v);
+    });
+    EXPECT_EQ(std::min(results[0], results[1]), WriteResult::Written);
+    EXPECT_EQ(std::max(results[0], results[1]), WriteResult::TooManyHours);
+    EXPECT_EQ(database.scalar("select sum(time) from accounts_dep.smena"), "16");
+    EXPECT_EQ(database.scalar(brokenCells), "0");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "plant_fixture.h"
 #include "platform/db/number_text.h"
 #include "program_fixture.h"
+#include "refdata/operation_list.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -103,7 +104,7 @@ TEST_F(RecordTest, AddStoresTheRecordItsPriceAndTheTimesheetCell)
             d.hoursEdit->setText("8");
             emit d.quantityEdit->editingFinished();
             EXPECT_EQ(d.finalPriceEdit->text(), "31,5");
-            EXPECT_EQ(d.sumEdit->text(), "220,5");
+            EXPECT_EQ(d.sumEdit->text(), "220,50");
             EXPECT_FALSE(d.colourEdit->isEnabled());
             d.saveButton->click();
         });
@@ -127,32 +128,37 @@ TEST_F(RecordTest, AddStoresTheRecordItsPriceAndTheTimesheetCell)
     });
 }
 
-TEST_F(RecordTest, IncompleteRecordsAreRefusedAndNothingIsWritten)
+TEST_F(RecordTest, IncompleteRecordsAreRefusedNamingTheFieldAndNothingIsWritten)
 {
     logIn("1189", [&](TForm1& j) {
-        const std::vector<std::function<void(TForm11&)>> breaks = {
-            [](TForm11& d) { d.workerEdit->clear(); },
-            [](TForm11& d) { d.quantityEdit->setText(" "); },
-            [](TForm11& d) { d.rejectsEdit->clear(); },
-            [](TForm11& d) { d.hoursEdit->clear(); },
-            [](TForm11& d) { d.w_id = 0; },
-            [](TForm11& d) { d.o_id = 0; },
-            [&](TForm11& d) {
-                picked(d, painting, 3);
-                d.colourEdit->clear();
-            },
+        const struct {
+            const char* field;
+            std::function<void(TForm11&)> breakIt;
+        } cases[] = {
+            {"ФИО", [](TForm11& d) { d.workerEdit->clear(); }},
+            {"Кол-во", [](TForm11& d) { d.quantityEdit->setText(" "); }},
+            {"Брак", [](TForm11& d) { d.rejectsEdit->clear(); }},
+            {"Время", [](TForm11& d) { d.hoursEdit->clear(); }},
+            {"ФИО", [](TForm11& d) { d.w_id = 0; }},
+            {"Операция", [](TForm11& d) { d.o_id = 0; }},
+            {"Цвет",
+             [&](TForm11& d) {
+                 picked(d, painting, 3);
+                 d.colourEdit->clear();
+             }},
         };
-        for (const auto& breakIt : breaks) {
+        for (const auto& c : cases) {
             host.messages.clear();
             host.onShow<TForm11>([&](TForm11& d) {
                 picked(d, welding, 2);
-                breakIt(d);
+                c.breakIt(d);
                 d.saveButton->click();
                 EXPECT_TRUE(d.isVisible());
             });
             j.addButton->click();
             ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_EQ(host.messages[0].text, allFields);
+            EXPECT_EQ(host.messages[0].text,
+                      allFields + QString(" Не заполнено поле «%1».").arg(c.field));
         }
         EXPECT_EQ(database.scalar("select count(*) from accounts_dep.smena"), "0");
     });
@@ -245,6 +251,57 @@ TEST_F(RecordTest, NumberFieldsTakeOnlyDigitsWhateverTheWayIn)
     }
 }
 
+// A key that would take a number field past its limit is refused with the
+// limit shown beside the field, and the text typed so far stays; nothing puts
+// a "0" in front of what is typed, and an emptied quantity is refused on save.
+TEST_F(RecordTest, TypedNumbersNeverChangeSilently)
+{
+    const struct {
+        QLineEdit* TForm11::*field;
+        QLabel* TForm11::*hint;
+        QString typed;
+        const char* kept;
+        const char* shown;
+    } cases[] = {
+        {&TForm11::quantityEdit, &TForm11::quantityHint, QString(20, '9'), "9999999",
+         "не больше 9 999 999"},
+        {&TForm11::hoursEdit, &TForm11::hoursHint, "25", "2", "не больше 24"},
+        {&TForm11::colourEdit, &TForm11::colourHint, "12345", "1234", "не больше 9 999"},
+        {&TForm11::rejectsEdit, &TForm11::rejectsHint, "123456789", "1234567",
+         "не больше 9 999 999"},
+    };
+    logIn("1189", [&](TForm1& j) {
+        host.onShow<TForm11>([&](TForm11& d) {
+            host.onShow<TForm4>([&](TForm4& list) {
+                forms().DataModule6->Oper.locate("id", painting);
+                list.changeButton->click();
+            });
+            d.pickOperationButton->click();
+            EXPECT_EQ(d.quantityEdit->text(), "");
+            for (const auto& c : cases) {
+                QLineEdit* field = d.*c.field;
+                field->clear();
+                QTest::keyClicks(field, c.typed);
+                EXPECT_EQ(field->text(), c.kept) << c.shown;
+                EXPECT_EQ((d.*c.hint)->text(), c.shown);
+                QTest::keyClick(field, Qt::Key_Backspace);
+                EXPECT_EQ((d.*c.hint)->text(), "");
+            }
+            picked(d, painting, 2, "");
+            d.rejectsEdit->setText("0");
+            d.hoursEdit->setText("8");
+            d.colourEdit->setText("1");
+            d.saveButton->click();
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, allFields + " Не заполнено поле «Кол-во».");
+            QTest::keyClicks(d.quantityEdit, "5");
+            d.saveButton->click();
+        });
+        j.addButton->click();
+        EXPECT_EQ(database.scalar("select kol_vo from accounts_dep.smena"), "5");
+    });
+}
+
 // A record priced 0 is written only when the user says so.
 TEST_F(RecordTest, AZeroPriceIsSavedOnlyAfterTheQuestion)
 {
@@ -323,7 +380,7 @@ TEST_F(RecordTest, EditPrefillsTheDialogAndKeepsTheRowNumber)
             EXPECT_EQ(d.hoursEdit->text(), "4");
             EXPECT_EQ(d.finalPriceEdit->text(), "3,3");
             EXPECT_EQ(d.basePriceEdit->text(), "3");
-            EXPECT_EQ(d.sumEdit->text(), "16,5");
+            EXPECT_EQ(d.sumEdit->text(), "16,50");
             EXPECT_EQ(d.w_id, second);
             // Renamed so that it sorts first: the cursor still returns to row 2.
             d.cancelButton->click();
@@ -343,6 +400,8 @@ TEST_F(RecordTest, MovingTheLastRecordToAnotherDayLeavesTheCursorOnTheLastRow)
     logIn("1189", [&](TForm1& j) {
         db::Dataset& list = forms().DataModule6->Smena1;
         list.setRecNo(2);
+        // The new day re-prices the record from its operation; the user agrees.
+        host.answer(ui::Yes);
         host.onShow<TForm11>([&](TForm11& d) {
             d.datePicker->setDate(today.addDays(-1));
             d.saveButton->click();
