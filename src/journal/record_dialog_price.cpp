@@ -68,8 +68,14 @@ void TForm11::repriceRecord()
 
 void TForm11::refreshPrices()
 {
-    finalPriceEdit->setText(numberText(roundTo4(RecordPrice)));
     sumEdit->clear();
+    // A new record has no price until its operation is picked.
+    if (operationEdit->text().trimmed().isEmpty()) {
+        finalPriceEdit->clear();
+        basePriceEdit->clear();
+        return;
+    }
+    finalPriceEdit->setText(numberText(roundTo4(RecordPrice)));
     // Empty or unreadable pieces, or more rejects than pieces, leave the sum
     // empty; the save names the field.
     const std::optional<db::Decimal> quantity = db::Decimal::parse(quantityEdit->text());
