@@ -22,10 +22,9 @@ QDate busiestMonth(const db::Connection& connection)
 
 void openForMonth(PeriodReport& report, const QDate& month)
 {
-    db::Dataset& query = report.query();
+    PeriodQuery& query = report.query();
     query.close();
-    query.setParam(QStringLiteral("data1"), month.startOfDay());
-    query.setParam(QStringLiteral("data2"), month.addMonths(1).startOfDay());
+    query.choose({{month, month.addMonths(1).addDays(-1)}});
     query.open();
     report.Title = db::dateText(month);
 }

@@ -11,7 +11,7 @@ class TForm21 : public PeriodReport
 public:
     TForm21();
 
-    db::Dataset& query() override { return i_Report; }
+    PeriodQuery& query() override { return i_Report; }
 
     PeriodQuery i_Report;
 

@@ -11,7 +11,7 @@ class TForm20 : public PeriodReport
 public:
     TForm20();
 
-    db::Dataset& query() override { return w_Report; }
+    PeriodQuery& query() override { return w_Report; }
 
     PeriodQuery w_Report;
 

@@ -6,6 +6,12 @@
 #include "platform/report/preview_dialog.h"
 #include "reports/dataset_source.h"
 
+const QString recordAmount = QStringLiteral("round((kol_vo-brak)*smena.cena::numeric,2)");
+
+const QString recordChoiceCondition =
+    QStringLiteral("and (:kind=0 or (:kind=1 and coalesce(oper.naimen,0)=0) or (:kind=2 and "
+                   "coalesce(oper.naimen,0)<>0)) and (:accepted=0 or smena.ok in ('ok','да')) ");
+
 void PeriodReport::Prepare()
 {
     Prepared = report::prepareReport(definition(), reports::DatasetSource(query()));
@@ -21,4 +27,15 @@ PeriodQuery::PeriodQuery(const QStringList& lines) : db::Dataset(forms().DataMod
     setSql(lines);
     declareParam(QStringLiteral("data1"), db::ParamType::DateTime);
     declareParam(QStringLiteral("data2"), db::ParamType::DateTime);
+    declareParam(QStringLiteral("kind"), db::ParamType::Integer);
+    declareParam(QStringLiteral("accepted"), db::ParamType::Integer);
+    choose({previousMonth(QDate::currentDate())});
+}
+
+void PeriodQuery::choose(const RecordChoice& choice)
+{
+    setParam(QStringLiteral("data1"), choice.period.from.startOfDay());
+    setParam(QStringLiteral("data2"), choice.period.to.addDays(1).startOfDay());
+    setParam(QStringLiteral("kind"), int(choice.kind));
+    setParam(QStringLiteral("accepted"), choice.acceptedOnly ? 1 : 0);
 }

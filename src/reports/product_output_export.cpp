@@ -1,10 +1,12 @@
 // The report window's product output export: the period's net output per product, kind of
 // operation, product kind and colour, written into a new spreadsheet.
-#include "platform/db/number_text.h"
+#include "platform/db/decimal.h"
 #include "platform/ui/wait_cursor.h"
 #include "reports/excel_channel.h"
 #include "reports/report_frame.h"
 #include "reports/report_window.h"
+
+#include <QLocale>
 
 namespace
 {
@@ -19,14 +21,13 @@ QString operationText(const QString& vid, int colour)
     return vid + QStringLiteral(" (цвет: %1)").arg(colour);
 }
 
-QString decimalText(const db::Field& field)
+// The number exactly as the query delivers it, in the workstation's notation, so that the
+// channel writes it as a number: a fractional legacy quantity stays 12,5.
+QString exactNumber(const db::Field& field)
 {
-    return field.isNull() ? QString() : db::numberText(field.asFloat());
-}
-
-QString wholeText(const db::Field& field)
-{
-    return field.isNull() ? QString() : QString::number(field.asInteger());
+    const auto number = db::Decimal::fromVariant(field.value());
+    return number ? number->toString().replace(QLatin1Char('.'), QLocale().decimalPoint())
+                  : QString();
 }
 
 // The spreadsheet line of the query's current row.
@@ -37,8 +38,8 @@ QStringList outputLine(db::Dataset& query)
         field("nom").asString(),
         operationText(field("vid").asString(), field("color").asInteger()),
         reports::frame::productKindText(field("naimen").asInteger()),
-        decimalText(field("mass")),
-        wholeText(field("kolvo")),
+        exactNumber(field("mass")),
+        exactNumber(field("kolvo")),
     };
 }
 
@@ -52,8 +53,13 @@ void writeLine(int row, const QStringList& cells)
 
 void TForm18::exportProductOutput()
 {
+    const auto choice = chosenRecords();
+    if (!choice)
+        return;
     ui::WaitCursor hourglass;
-    openForPeriod(XLS_Rep);
+    XLS_Rep.close();
+    XLS_Rep.choose(*choice);
+    XLS_Rep.open();
     if (reports::OpenExcel(QStringLiteral("Выпуск продукции")) == -1) {
         XLS_Rep.close();
         return;

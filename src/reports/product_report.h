@@ -10,10 +10,14 @@ class TForm17 : public PeriodReport
 public:
     TForm17();
 
-    db::Dataset& query() override { return t_Report; }
+    PeriodQuery& query() override { return t_Report; }
 
     PeriodQuery t_Report;
 
 protected:
     report::ReportDefinition definition() const override;
 };
+
+// The boxes of a product's line, "mass": its weight per piece times the line's net pieces,
+// rounded to 2 decimals, so that a total of boxes adds up the printed lines.
+extern const QString netBoxes;

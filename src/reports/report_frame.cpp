@@ -39,9 +39,10 @@ report::Band heading(const Heading& heading)
                       {report::Band{spacerHeightMm, {}, {}}}};
     if (!heading.columnTitles.isEmpty()) {
         band.heightMm += columnTitleHeightMm;
-        for (const auto& [column, title] : heading.columnTitles)
-            band.items.append(report::label(rectOf(column, columnTitleHeightMm, titleHeightMm),
-                                            title, numberStyle(bold.sized(9))));
+        for (const ColumnTitle& title : heading.columnTitles)
+            band.items.append(
+                report::label(rectOf(title.column, columnTitleHeightMm, titleHeightMm), title.text,
+                              bold.sized(9).aligned(title.alignment)));
     }
     return band;
 }

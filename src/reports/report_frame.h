@@ -15,6 +15,11 @@ constexpr double widthMm = 190;
 
 const QColor groupFill(0xE0, 0xE0, 0xE0);
 
+// Money prints in roubles and kopecks, boxes with two decimals; pieces print as they are, whole
+// unless a legacy quantity is fractional.
+const QString moneyMask = QStringLiteral("#0.00");
+const QString boxesMask = QStringLiteral("#0.00");
+
 // A column: where its heading, detail values and totals stand, from the left margin.
 struct Column {
     double leftMm;
@@ -51,9 +56,16 @@ report::Item footerTotal(const Column& column, const QString& field, const QStri
 // A bold 11 pt total of the grand total band.
 report::Item grandTotal(const Column& column, const QString& field, const QString& mask = {});
 
+// A bold column heading over a column, aligned as its values are.
+struct ColumnTitle {
+    Column column;
+    QString text;
+    Qt::Alignment alignment = Qt::AlignRight;
+};
+
 struct Heading {
     QString title;
-    QList<QPair<Column, QString>> columnTitles;
+    QList<ColumnTitle> columnTitles;
 };
 
 // The report: the heading and the grand total around the groups and the detail band.

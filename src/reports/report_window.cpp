@@ -12,20 +12,12 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLocale>
-#include <QPrintPreviewDialog>
 #include <QVBoxLayout>
 
 namespace
 {
 
-// The kind filter of each item of "Вид продукции"; "Все" filters nothing.
-const QString kindFilters[] = {QString(), QStringLiteral("naimen=0"), QStringLiteral("naimen=1")};
-
-QString shortDate(const QDate& date)
-{
-    return QLocale().toString(date, QLocale::ShortFormat);
-}
+const QString backwardPeriod = QStringLiteral("Период задан неверно: дата «по» раньше даты «с».");
 
 } // namespace
 
@@ -33,11 +25,11 @@ TForm18::TForm18(QWidget* parent)
     : QDialog(parent),
       XLS_Rep(
           {QStringLiteral("select sum(smena.kol_vo-smena.brak)::numeric as kolvo, vid_oper.vid,"),
-           QStringLiteral(
-               "izdel.nom, oper.naimen, color,izdel.massa*sum(smena.kol_vo-smena.brak) as mass "),
+           QStringLiteral("izdel.nom, oper.naimen, color,") + netBoxes + QStringLiteral(" "),
            QStringLiteral("from accounts_dep.smena,accounts_dep.izdel,accounts_dep.vid_oper, "
                           "accounts_dep.oper where izdel.id=smena.i_id and vid_oper.id=oper.vid"),
            QStringLiteral("and oper.id=smena.o_id and smena.data<:data2 and smena.data>=:data1 "),
+           recordChoiceCondition,
            QStringLiteral("group by izdel.nom,color, oper.naimen, vid_oper.vid, izdel.massa order "
                           "by izdel.nom")})
 {
@@ -70,6 +62,7 @@ void TForm18::buildControls()
         QStringLiteral("Вид продукции"),
         {QStringLiteral("Все"), QStringLiteral("Готовая продукция"), QStringLiteral("Заготовки")});
     RadioGroup1->setItemIndex(0);
+    acceptedOnlyBox = new QCheckBox(QStringLiteral("Только принятые"));
 
     workerReportButton = new QPushButton(QStringLiteral("Отчет по рабочим"));
     productReportButton = new QPushButton(QStringLiteral("Отчет по продукции"));
@@ -81,6 +74,7 @@ void TForm18::buildControls()
     auto* choices = new QVBoxLayout;
     choices->addWidget(periodBox);
     choices->addWidget(RadioGroup1);
+    choices->addWidget(acceptedOnlyBox);
     choices->addStretch();
     auto* commands = new QVBoxLayout;
     for (QPushButton* button : {workerReportButton, productReportButton, detailedWorkerReportButton,
@@ -105,44 +99,45 @@ void TForm18::showForPeriod(const ReportPeriod& period)
 
 void TForm18::showWorkerReport()
 {
-    showReport(*forms().Form16, QStringLiteral("   Отчет по рабочим за период с "));
+    showReport(*forms().Form16, QStringLiteral("   Отчет по рабочим за период "));
 }
 
 void TForm18::showProductReport()
 {
-    showReport(*forms().Form17, QStringLiteral("   Отчет по продукции за период с "));
+    showReport(*forms().Form17, QStringLiteral("   Отчет по продукции за период "));
 }
 
 void TForm18::showDetailedWorkerReport()
 {
-    showReport(*forms().Form20, QStringLiteral("   Детальный отчет по рабочим за период с "));
+    showReport(*forms().Form20, QStringLiteral("   Детальный отчет по рабочим за период "));
 }
 
 void TForm18::showDetailedProductReport()
 {
-    showReport(*forms().Form21, QStringLiteral("   Детальный отчет по продукции за период с "));
+    showReport(*forms().Form21, QStringLiteral("   Детальный отчет по продукции за период "));
 }
 
-void TForm18::openForPeriod(db::Dataset& query)
+std::optional<RecordChoice> TForm18::chosenRecords() const
 {
-    query.close();
-    query.setParam(QStringLiteral("data1"), QDateTime(fromDatePicker->date(), QTime(0, 0)));
-    query.setParam(QStringLiteral("data2"), QDateTime(toDatePicker->date(), QTime(0, 0)));
-    const QString& filter = kindFilters[RadioGroup1->itemIndex()];
-    if (filter.isEmpty()) {
-        query.setFiltered(false);
-    } else {
-        query.setFilter(filter);
-        query.setFiltered(true);
+    const ReportPeriod period{fromDatePicker->date(), toDatePicker->date()};
+    if (period.to < period.from) {
+        ui::showError(backwardPeriod);
+        return std::nullopt;
     }
-    query.open();
+    return RecordChoice{period, ProductKind(RadioGroup1->itemIndex()),
+                        acceptedOnlyBox->isChecked()};
 }
 
 void TForm18::showReport(PeriodReport& report, const QString& titlePrefix)
 {
-    openForPeriod(report.query());
-    report.Title = titlePrefix + shortDate(fromDatePicker->date()) + QStringLiteral(" по ") +
-                   shortDate(toDatePicker->date());
+    const auto choice = chosenRecords();
+    if (!choice)
+        return;
+    PeriodQuery& query = report.query();
+    query.close();
+    query.choose(*choice);
+    query.open();
+    report.Title = titlePrefix + choiceTitle(*choice);
     report.Preview(this);
-    report.query().close();
+    query.close();
 }

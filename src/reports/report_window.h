@@ -5,9 +5,11 @@
 #include "reports/radio_group.h"
 #include "reports/report_period.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
+#include <optional>
 
 // The report window: the four period reports and the product output export.
 class TForm18 : public QDialog
@@ -24,6 +26,7 @@ public:
     ui::DatePicker* fromDatePicker;          // "с"
     ui::DatePicker* toDatePicker;            // "по"
     RadioGroup* RadioGroup1;                 // "Вид продукции"
+    QCheckBox* acceptedOnlyBox;              // "Только принятые"
     QPushButton* workerReportButton;         // "Отчет по рабочим"
     QPushButton* productReportButton;        // "Отчет по продукции"
     QPushButton* detailedWorkerReportButton; // "Детальный отчет по рабочим"
@@ -43,7 +46,8 @@ public:
 
 private:
     void buildControls();
-    // Opens a query for the period of the date fields, filtered to the chosen product kind.
-    void openForPeriod(db::Dataset& query);
+    // The records the controls choose; nothing, after telling the user, when "по" comes before
+    // "с".
+    std::optional<RecordChoice> chosenRecords() const;
     void showReport(PeriodReport& report, const QString& titlePrefix);
 };

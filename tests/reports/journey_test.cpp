@@ -32,6 +32,7 @@ TEST_F(JourneyTest, ARecordGoesFromTheDialogToTheReportsAndTheSpreadsheet)
     const int painting = plant::addOperation(product, plant::addKind("Покраска"), 0, {2.5, 2});
     const QDate today = QDate::currentDate();
     const QDate monthStart(today.year(), today.month(), 1);
+    const QDate monthEnd = monthStart.addMonths(1).addDays(-1);
     // Another day of the month, entered on another workstation: in primer, 6 hours.
     const QDate otherDay = today.day() == 1 ? today.addDays(1) : monthStart;
     const QString cells =
@@ -79,7 +80,7 @@ TEST_F(JourneyTest, ARecordGoesFromTheDialogToTheReportsAndTheSpreadsheet)
 
         host.onShow<TForm18>([&](TForm18& reports) {
             reports.fromDatePicker->setDate(monthStart);
-            reports.toDatePicker->setDate(monthStart.addMonths(1));
+            reports.toDatePicker->setDate(monthEnd);
             reports.workerReportButton->click();
             workerLines = printedLines(forms().Form16->Prepared);
             reports.productReportButton->click();
@@ -94,24 +95,24 @@ TEST_F(JourneyTest, ARecordGoesFromTheDialogToTheReportsAndTheSpreadsheet)
 
     EXPECT_TRUE(host.messages.empty());
     const QString period = QLocale().toString(monthStart, QLocale::ShortFormat) + " по " +
-                           QLocale().toString(monthStart.addMonths(1), QLocale::ShortFormat);
-    ASSERT_EQ(workerLines.size(), 9);
+                           QLocale().toString(monthEnd, QLocale::ShortFormat);
+    ASSERT_EQ(workerLines.size(), 10);
     EXPECT_EQ(workerLines[0], Line{"   Отчет по рабочим за период с " + period});
-    EXPECT_EQ(workerLines.mid(1, 2), (QList<Line>{{"Кузнецов К.К."}, {"КР-100"}}));
+    EXPECT_EQ(workerLines.mid(2, 2), (QList<Line>{{"Кузнецов К.К."}, {"КР-100"}}));
     EXPECT_THAT(
-        workerLines.mid(3, 2),
-        UnorderedElementsAre(Line{"Готовая продукция", "Покраска", " (RAL: 7035)", "8", "16,000"},
-                             Line{"Готовая продукция", "Покраска", " (грунт)", "4", "8,000"}));
-    EXPECT_THAT(workerLines.mid(5), ElementsAre(Line{"12", "24,000"}, Line{"24,00"},
+        workerLines.mid(4, 2),
+        UnorderedElementsAre(Line{"Готовая продукция", "Покраска", " (RAL: 7035)", "8", "16,00"},
+                             Line{"Готовая продукция", "Покраска", " (грунт)", "4", "8,00"}));
+    EXPECT_THAT(workerLines.mid(6), ElementsAre(Line{"12", "24,00"}, Line{"24,00"},
                                                 Line{"Итого:", "24,00"}, Line{"1"}));
 
     ASSERT_EQ(productLines.size(), 8);
     EXPECT_EQ(productLines[0], Line{"   Отчет по продукции за период с " + period});
     EXPECT_THAT(
         productLines.mid(3, 2),
-        UnorderedElementsAre(Line{"Готовая продукция", "Покраска", " (RAL: 7035)", "2", "8"},
-                             Line{"Готовая продукция", "Покраска", " (грунт)", "1", "4"}));
-    EXPECT_EQ(productLines[6], (Line{"Итого:", "3", "12"}));
+        UnorderedElementsAre(Line{"Готовая продукция", "Покраска", " (RAL: 7035)", "2,00", "8"},
+                             Line{"Готовая продукция", "Покраска", " (грунт)", "1,00", "4"}));
+    EXPECT_EQ(productLines[6], (Line{"Итого:", "3,00", "12"}));
 
     ASSERT_TRUE(book);
     ASSERT_EQ(book->rowCount(), 3);

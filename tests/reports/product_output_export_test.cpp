@@ -43,7 +43,7 @@ const QStringList headings{"Наименование", "Операция", "Ви
 TEST_F(ProductOutputExportTest, WritesOneLinePerProductKindAndColourWithBoxesAsNumbers)
 {
     addFebruary2021();
-    choose(february, march);
+    choose(february, lastOfFebruary);
     const xlsx_test::ReadWorkbook book = exportOutput();
 
     EXPECT_EQ(window->productExportButton->text(), "Excel (4 из 4)");
@@ -59,14 +59,47 @@ TEST_F(ProductOutputExportTest, WritesOneLinePerProductKindAndColourWithBoxesAsN
     EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(ProductOutputExportTest, TheKindChoiceAndThePeriodDecideWhatIsCounted)
+// A fractional legacy quantity stays what it is, and boxes are the product's weight times the
+// net pieces rounded to kopeck precision, as the product report prints them.
+TEST_F(ProductOutputExportTest, FractionalQuantitiesSurviveAndBoxesHaveTwoDecimals)
+{
+    const int worker = plant::addWorker("Сидоров С.С.");
+    const int product = plant::addProduct("ФЛ-9", 0.333);
+    const int cutting = plant::addOperation(product, plant::addKind("Резка"), 0, {1});
+    const int record = plant::addRecord({worker, product, cutting, february, 1, 1, 13, 0, 1});
+    database.exec(QString("update accounts_dep.smena set kol_vo=12.5 where id=%1").arg(record));
+    choose(february, february);
+    const xlsx_test::ReadWorkbook book = exportOutput();
+
+    ASSERT_EQ(book.rowCount(), 2);
+    EXPECT_EQ(sheetRow(book, 2),
+              (QStringList{"ФЛ-9", "Резка", "Готовая продукция", "4.16", "12.5"}));
+}
+
+TEST_F(ProductOutputExportTest, TheChoicesOfTheWindowDecideWhatIsCounted)
 {
     addFebruary2021();
-    choose(february, march, 2);
+    choose(february, lastOfFebruary, 2);
     xlsx_test::ReadWorkbook blanks = exportOutput();
     EXPECT_EQ(window->productExportButton->text(), "Excel (1 из 1)");
     ASSERT_EQ(blanks.rowCount(), 2);
     EXPECT_EQ(blanks.cellText(2, 3), "Заготовки");
+
+    // "по" is the last day counted: the first of March brings its 100 pieces.
+    choose(february, march);
+    const xlsx_test::ReadWorkbook withMarch = exportOutput();
+    EXPECT_EQ(window->productExportButton->text(), "Excel (4 из 4)");
+    double pieces = 0;
+    for (int row = 2; row <= withMarch.rowCount(); ++row)
+        pieces += withMarch.cellNumber(row, 5);
+    EXPECT_EQ(pieces, 124);
+
+    database.exec("update accounts_dep.smena set ok='да' where color=1");
+    choose(february, lastOfFebruary, 0, true);
+    const xlsx_test::ReadWorkbook accepted = exportOutput();
+    EXPECT_EQ(window->productExportButton->text(), "Excel (1 из 1)");
+    EXPECT_EQ(sheetRow(accepted, 2),
+              (QStringList{"КР-100", "Покраска (грунт)", "Готовая продукция", "1", "4"}));
 
     choose(march.addDays(1), march.addDays(1));
     const xlsx_test::ReadWorkbook empty = exportOutput();
@@ -82,7 +115,7 @@ TEST_F(ProductOutputExportTest, CaptionCountsEveryLineWritten)
     const int painting = plant::addOperation(product, plant::addKind("Покраска"), 0, {1});
     for (int colour = 2; colour < 42; ++colour)
         plant::addRecord({worker, product, painting, february, 1, 1, 10, 0, 1, colour});
-    choose(february, march);
+    choose(february, february);
     const xlsx_test::ReadWorkbook book = exportOutput();
 
     EXPECT_EQ(window->productExportButton->text(), "Excel (40 из 40)");
@@ -93,7 +126,7 @@ TEST_F(ProductOutputExportTest, CaptionCountsEveryLineWritten)
 TEST_F(ProductOutputExportTest, NoWorkbookMeansNothingWrittenAndTheCaptionKept)
 {
     addFebruary2021();
-    choose(february, march);
+    choose(february, lastOfFebruary);
     exportOutput();
     excel.blockDocuments();
 

@@ -13,6 +13,7 @@ void ReportWindowTest::SetUp()
 }
 
 const QDate ReportWindowTest::february(2021, 2, 1);
+const QDate ReportWindowTest::lastOfFebruary(2021, 2, 28);
 const QDate ReportWindowTest::march(2021, 3, 1);
 
 void ReportWindowTest::addFebruary2021()
@@ -39,11 +40,12 @@ void ReportWindowTest::addFebruary2021()
     add(ivanov, boxes, weldingOfBoxes, march, 2, 100);
 }
 
-void ReportWindowTest::choose(const QDate& from, const QDate& to, int kind)
+void ReportWindowTest::choose(const QDate& from, const QDate& to, int kind, bool acceptedOnly)
 {
     window->fromDatePicker->setDate(from);
     window->toDatePicker->setDate(to);
     window->RadioGroup1->setItemIndex(kind);
+    window->acceptedOnlyBox->setChecked(acceptedOnly);
 }
 
 QList<QStringList> printedLines(const report::PreparedReport& report)

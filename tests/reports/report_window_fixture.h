@@ -18,16 +18,19 @@ class ReportWindowTest : public ProgramTest
 protected:
     void SetUp() override;
 
-    // Sets "с", "по" and the product kind (0 "Все", 1 "Готовая продукция", 2 "Заготовки").
-    void choose(const QDate& from, const QDate& to, int kind = 0);
+    // Sets "с", "по" (the last day counted), the product kind (0 "Все", 1 "Готовая продукция",
+    // 2 "Заготовки") and "Только принятые".
+    void choose(const QDate& from, const QDate& to, int kind = 0, bool acceptedOnly = false);
 
-    // Two workers' February 2021, with a record on each side of the month:
+    // Two workers' February 2021, with a record on each side of the month (31 January and
+    // 1 March, 100 pieces each):
     // Иванов И.И., КР-100 (finished goods, massa 0.25): welding 10 pieces at 2; painting in
     // primer 4 pieces at 1.5; painting in RAL 7035 6 pieces, 1 rejected, at 1.5.
     // Петров П.П., ЗГ-7 (blanks, massa 2): welding 5 pieces at 3.
     void addFebruary2021();
 
     static const QDate february;
+    static const QDate lastOfFebruary;
     static const QDate march;
 
     TForm18* window = nullptr;

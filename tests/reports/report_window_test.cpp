@@ -8,15 +8,17 @@
 namespace
 {
 
-TEST(PreviousMonth, RunsFromTheFirstOfTheMonthBeforeToTheFirstOfThisOne)
+TEST(PreviousMonth, RunsFromTheFirstToTheLastDayOfTheMonthBefore)
 {
     struct Case {
         QDate today, from, to;
     };
     const Case cases[] = {
-        {{2024, 1, 15}, {2023, 12, 1}, {2024, 1, 1}},
-        {{2024, 3, 31}, {2024, 2, 1}, {2024, 3, 1}},
-        {{2024, 3, 1}, {2024, 2, 1}, {2024, 3, 1}},
+        {{2024, 1, 15}, {2023, 12, 1}, {2023, 12, 31}},
+        {{2024, 3, 31}, {2024, 2, 1}, {2024, 2, 29}},
+        {{2024, 3, 1}, {2024, 2, 1}, {2024, 2, 29}},
+        {{2023, 3, 10}, {2023, 2, 1}, {2023, 2, 28}},
+        {{2026, 12, 1}, {2026, 11, 1}, {2026, 11, 30}},
     };
     for (const Case& c : cases) {
         const ReportPeriod period = previousMonth(c.today);
@@ -59,9 +61,10 @@ TEST_F(ReportWindowTest, EachRoleOpensTheWindowOnThePreviousMonthWithItsSwitches
             EXPECT_EQ(w.RadioGroup1->isEnabled(), c.kindGroup) << qPrintable(c.code);
             EXPECT_EQ(w.RadioGroup1->itemIndex(), c.kind) << qPrintable(c.code);
             EXPECT_TRUE(w.exitButton->isEnabled());
+            EXPECT_FALSE(w.acceptedOnlyBox->isChecked()) << qPrintable(c.code);
             // The detailed product report, open to every role, prints the kind chosen.
             w.detailedProductReportButton->click();
-            EXPECT_EQ(forms().Form21->i_Report.filtered(), c.kind != 0) << qPrintable(c.code);
+            EXPECT_EQ(forms().Form21->i_Report.param("kind").toInt(), c.kind) << qPrintable(c.code);
             QTest::keyClick(&w, Qt::Key_Escape);
             EXPECT_FALSE(w.isVisible()) << "Esc closes the window";
         });
