@@ -4,11 +4,19 @@
 #include "app/forms.h"
 #include "platform/db/sql_text.h"
 
-TForm9::TForm9() : ReferenceEditor(QStringLiteral("Вид операции"))
+TForm9::TForm9()
+    : ReferenceEditor(QStringLiteral("Вид операции")), update_(forms().DataModule6->ADO_DB)
 {
     kindEdit = new QLineEdit;
     kindEdit->setMaxLength(50);
     addField(QStringLiteral("Операция"), kindEdit);
+}
+
+void TForm9::showKind(const SeenRow& seen, const QString& name)
+{
+    Seen = seen;
+    shownName_ = name;
+    kindEdit->setText(name);
 }
 
 void TForm9::saveRow()
@@ -18,20 +26,31 @@ void TForm9::saveRow()
         return;
     TDataModule6& dm = *forms().DataModule6;
     db::Dataset& kinds = dm.Vid_oper;
-    const int id = kinds.fieldByName(QStringLiteral("id")).asInteger();
     QString check =
         QStringLiteral("select count(*) as cnt from accounts_dep.vid_oper where upper(vid)=") +
         db::quoteText(name.toUpper());
     if (!adding())
-        check += QStringLiteral(" and id<>") + QString::number(id);
+        check += QStringLiteral(" and id<>") + QString::number(Seen.id);
     if (dm.CheckCount(check, QStringLiteral("Такая операция уже заведена!")))
         return;
     if (adding()) {
         appendListRow(kinds, [&] { kinds.fieldByName(QStringLiteral("vid")).setValue(name); });
-    } else if (!updateListRow(kinds, QStringLiteral("accounts_dep.vid_oper"), id,
-                              {{QStringLiteral("vid"), name}})) {
-        reject();
+        accept();
         return;
     }
+    if (name != shownName_) {
+        composeKindChange(update_, Seen.id, name);
+        if (!writeChange(update_, kindRows(), kinds))
+            return;
+    }
+    kinds.close();
+    kinds.open();
     accept();
+}
+
+void composeKindChange(db::Command& update, int id, const QString& name)
+{
+    update.setSql({QStringLiteral("update accounts_dep.vid_oper set vid=:vid where id=") +
+                   QString::number(id)});
+    update.setParam(QStringLiteral("vid"), name);
 }

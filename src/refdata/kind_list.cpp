@@ -21,7 +21,8 @@ ListSetup kindListSetup()
                operationNoun()},
               {QStringLiteral("select count(*) from accounts_dep.smena, accounts_dep.oper "
                               "where smena.o_id = oper.id and oper.vid = :id"),
-               recordNoun()}}}};
+               recordNoun()}}},
+            kindRows()};
 }
 
 } // namespace
@@ -41,12 +42,12 @@ void TForm8::addRow()
     ui::host().showModal(editor);
 }
 
-void TForm8::changeRow()
+void TForm8::changeRow(const SeenRow& seen)
 {
     TForm9& editor = *forms().Form9;
     editor.setWindowTitle(QStringLiteral("Изменение данных вида операции"));
     editor.Tag = 2;
-    editor.kindEdit->setText(list().fieldByName(QStringLiteral("vid")).asString().trimmed());
+    editor.showKind(seen, list().fieldByName(QStringLiteral("vid")).asString().trimmed());
     ui::host().showModal(editor);
 }
 

@@ -16,7 +16,7 @@ public:
 
 protected:
     void addRow() override;
-    void changeRow() override;
+    void changeRow(const SeenRow& seen) override;
     int deleteRow(int id) override;
     void answerPick() override;
 

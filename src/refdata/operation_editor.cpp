@@ -8,7 +8,6 @@
 #include "refdata/kind_list.h"
 #include "refdata/number_rule.h"
 #include "refdata/product_list.h"
-#include "refdata/row_gone.h"
 
 #include <QLocale>
 
@@ -76,6 +75,18 @@ std::optional<QString> TForm10::priceText() const
     return forms().DataModule6->ToDbDecimal(text);
 }
 
+void TForm10::showOperation(const SeenRow& seen, const Shown& shown)
+{
+    Seen = seen;
+    shown_ = shown;
+    productEdit->setText(shown.mark);
+    kindEdit->setText(shown.kind);
+    productKindBox->setCurrentIndex(shown.productKind);
+    priceEdit->setText(shown.price);
+    ProductId = shown.productId;
+    KindId = shown.kindId;
+}
+
 void TForm10::saveRow()
 {
     if (refuseEmptyFields({productEdit->text(), kindEdit->text()}))
@@ -95,26 +106,49 @@ void TForm10::saveRow()
             return;
         AddedOperation = insertOperation(kind, naimen, product, *price);
     } else {
-        const QString id = QString::number(dm.Oper.fieldByName(QStringLiteral("id")).asInteger());
         if (dm.CheckCount(
                 QStringLiteral("select count(*) as cnt from accounts_dep.OPER where vid=") + kind +
-                    " and naimen=" + naimen + " and i_id=" + product + " and id<>" + id,
+                    " and naimen=" + naimen + " and i_id=" + product + " and id<>" +
+                    QString::number(Seen.id),
                 duplicateMessage))
             return;
-        dm.Oper_ed.setSql({QStringLiteral("update accounts_dep.oper set vid=") + kind +
-                           ", naimen=" + naimen + ",  i_id=" + product + ", cena_new=" + *price +
-                           " where id=" + id});
-        if (dm.Oper_ed.execute() == 0) {
-            dm.Oper.close();
-            dm.Oper.open();
-            reportRowGone();
-            reject();
+        if (!writeChangedFields(*price))
             return;
-        }
     }
     dm.Oper.close();
     dm.Oper.open();
     accept();
+}
+
+bool TForm10::writeChangedFields(const QString& price)
+{
+    const auto changed = [](auto value, auto shown) {
+        return value != shown ? std::optional(value) : std::nullopt;
+    };
+    const OperationChange change{
+        changed(KindId, shown_.kindId), changed(productKindBox->currentIndex(), shown_.productKind),
+        changed(ProductId, shown_.productId),
+        priceEdit->text().trimmed() != shown_.price ? std::optional(price) : std::nullopt};
+    if (!change.kindId && !change.productKind && !change.productId && !change.price)
+        return true;
+    TDataModule6& dm = *forms().DataModule6;
+    composeOperationChange(dm.Oper_ed, Seen.id, change);
+    return writeChange(dm.Oper_ed, operationRows(), dm.Oper);
+}
+
+void composeOperationChange(db::Command& update, int id, const OperationChange& change)
+{
+    QStringList fields;
+    if (change.kindId)
+        fields << QStringLiteral("vid=") + QString::number(*change.kindId);
+    if (change.productKind)
+        fields << QStringLiteral("naimen=") + QString::number(*change.productKind);
+    if (change.productId)
+        fields << QStringLiteral("i_id=") + QString::number(*change.productId);
+    if (change.price)
+        fields << QStringLiteral("cena_new=") + *change.price;
+    update.setSql({QStringLiteral("update accounts_dep.oper set ") + fields.join(", ") +
+                   QStringLiteral(" where id=") + QString::number(id)});
 }
 
 // The list shows only operations with steps, so a new operation gets its first

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/command.h"
 #include "refdata/reference_editor.h"
 
 #include <QComboBox>
@@ -15,6 +16,17 @@ class TForm10 : public ReferenceEditor
 
 public:
     TForm10();
+
+    // Change mode: the operation as its list showed it.
+    struct Shown {
+        QString mark;
+        QString kind;
+        int productKind = 0; // the index of "Вид"
+        QString price;
+        int productId = 0;
+        int kindId = 0;
+    };
+    void showOperation(const SeenRow& seen, const Shown& shown);
 
     void saveRow() override;
     void pickProduct(); // choose the product
@@ -34,6 +46,8 @@ public:
     QLineEdit* priceEdit;           // the price text, never shown
 
 private:
+    // Writes the fields changed since the operation was shown.
+    bool writeChangedFields(const QString& price);
     // The price text as SQL takes it, no price being 0; a text that is no price
     // is refused.
     std::optional<QString> priceText() const;
@@ -41,4 +55,17 @@ private:
     // answers the operation's id.
     int insertOperation(const QString& kind, const QString& naimen, const QString& product,
                         const QString& price);
+
+    Shown shown_;
 };
+
+// The fields of an operation a change writes; those left empty are kept.
+struct OperationChange {
+    std::optional<int> kindId;
+    std::optional<int> productKind;
+    std::optional<int> productId;
+    std::optional<QString> price; // as SQL takes it
+};
+
+// Sets the command to write only the fields the change holds of the operation with the id.
+void composeOperationChange(db::Command& update, int id, const OperationChange& change);

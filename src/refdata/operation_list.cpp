@@ -32,15 +32,19 @@ ListSetup operationListSetup()
             {QStringLiteral("на операцию"),
              {QStringLiteral("accounts_dep.smena")},
              {{QStringLiteral("select count(*) from accounts_dep.smena where o_id = :id"),
-               recordNoun()}}}};
+               recordNoun()}}},
+            operationRows()};
 }
 
+// Every operation, with the price the operation list shows for it: its lowest
+// step price (none for an operation without steps).
 QStringList priceListStatement()
 {
     return {
         QStringLiteral("select izdel.MARKA, vid_oper.VID, oper.NAIMEN,(SELECT (CASE naimen WHEN 0 "
-                       "THEN 'Готовая продукция' ELSE 'Заготовки' END)) as nmn, oper.CENA_new as "
-                       "cena, oper.id, oper.i_id,"),
+                       "THEN 'Готовая продукция' ELSE 'Заготовки' END)) as nmn, (select "
+                       "min(norm.price) from accounts_dep.norm where norm.o_id = oper.id)::numeric "
+                       "as cena, oper.id, oper.i_id,"),
         QStringLiteral(" oper.VID as oper_vid from accounts_dep.OPER,accounts_dep.IZDEL,accounts_"
                        "dep.VID_OPER where OPER.i_id=IZDEL.id "),
         QStringLiteral("and oper.vid=vid_oper.id order by izdel.marka, vid_oper.vid, oper.naimen"),
@@ -93,20 +97,19 @@ void TForm4::addRow()
         forms().Form22->showNewOperation(*editor.AddedOperation);
 }
 
-void TForm4::changeRow()
+void TForm4::changeRow(const SeenRow& seen)
 {
     TForm10& editor = *forms().Form10;
     const auto field = [this](const char* name) { return list().fieldByName(QLatin1String(name)); };
     editor.setWindowTitle(QStringLiteral("Изменение данных о цене за операцию"));
     editor.Tag = 2;
-    editor.productEdit->setText(field("marka").asString().trimmed());
-    editor.kindEdit->setText(field("vid").asString().trimmed());
-    // Any product kind other than finished goods is blanks.
-    editor.productKindBox->setCurrentIndex(field("naimen").asInteger() == 0 ? 0 : 1);
-    editor.priceEdit->setText(
-        field("cena").isNull() ? QString() : db::numberText(db::roundTo4(field("cena").asFloat())));
-    editor.ProductId = field("i_id").asInteger();
-    editor.KindId = field("oper_vid").asInteger();
+    editor.showOperation(
+        seen,
+        {field("marka").asString().trimmed(), field("vid").asString().trimmed(),
+         // Any product kind other than finished goods is blanks.
+         field("naimen").asInteger() == 0 ? 0 : 1,
+         field("cena").isNull() ? QString() : db::numberText(db::roundTo4(field("cena").asFloat())),
+         field("i_id").asInteger(), field("oper_vid").asInteger()});
     ui::host().showModal(editor);
 }
 

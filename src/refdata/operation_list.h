@@ -31,7 +31,7 @@ public:
 
 protected:
     void addRow() override;
-    void changeRow() override;
+    void changeRow(const SeenRow& seen) override;
     int deleteRow(int id) override;
     void answerPick() override;
     // "Выбрать" no longer default, the search field hidden; the query stays

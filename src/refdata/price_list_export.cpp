@@ -1,4 +1,4 @@
-// The operation list's price list: every operation with its price-list price,
+// The operation list's price list: every operation with its lowest step price,
 // written through the spreadsheet channel.
 #include "platform/db/number_text.h"
 #include "platform/ui/wait_cursor.h"
@@ -24,7 +24,10 @@ void TForm4::exportPriceList()
     for (XLS_Rep.first(); !XLS_Rep.eof(); XLS_Rep.next(), ++row) {
         reports::WriteExcelCell(1, 1, row, field("MARKA").asString());
         reports::WriteExcelCell(1, 2, row, field("VID").asString());
-        reports::WriteExcelCell(1, 3, row, db::numberText(field("cena").asFloat()));
+        // An operation without steps has no price: its cell stays empty.
+        reports::WriteExcelCell(1, 3, row,
+                                field("cena").isNull() ? QString()
+                                                       : db::numberText(field("cena").asFloat()));
         reports::WriteExcelCell(1, 4, row,
                                 field("naimen").asInteger() == 0
                                     ? QStringLiteral("Готовая продукция")

@@ -18,7 +18,8 @@ NumberRule rateRule()
 
 } // namespace
 
-TForm7::TForm7() : ReferenceEditor(QStringLiteral("Данные об изделии"))
+TForm7::TForm7()
+    : ReferenceEditor(QStringLiteral("Данные об изделии")), update_(forms().DataModule6->ADO_DB)
 {
     markEdit = new QLineEdit;
     markEdit->setMaxLength(50);
@@ -27,6 +28,15 @@ TForm7::TForm7() : ReferenceEditor(QStringLiteral("Данные об издел�
     rateEdit->setValidator(new NumberValidator(rateRule(), QLatin1Char(','), rateEdit));
     addField(QStringLiteral("Марка"), markEdit);
     addField(QStringLiteral("Расценка"), rateEdit);
+}
+
+void TForm7::showProduct(const SeenRow& seen, const QString& mark, const QString& rate)
+{
+    Seen = seen;
+    shownMark_ = mark;
+    shownRate_ = rate;
+    markEdit->setText(mark);
+    rateEdit->setText(rate);
 }
 
 void TForm7::saveRow()
@@ -40,27 +50,49 @@ void TForm7::saveRow()
         return;
     TDataModule6& dm = *forms().DataModule6;
     db::Dataset& products = dm.Izdel;
-    const int id = products.fieldByName(QStringLiteral("id")).asInteger();
     QString check = QStringLiteral("select count(*) as cnt from accounts_dep.izdel where "
                                    "upper(marka)=") +
                     db::quoteText(mark.toUpper());
     if (!adding())
-        check += QStringLiteral("and id<>") + QString::number(id);
+        check += QStringLiteral("and id<>") + QString::number(Seen.id);
     if (dm.CheckCount(check, QStringLiteral("Такая марка изделия уже заведена!")))
         return;
-    const QString nom = nomenclatureName(mark);
     if (adding()) {
         appendListRow(products, [&] {
             products.fieldByName(QStringLiteral("marka")).setValue(mark);
-            products.fieldByName(QStringLiteral("nom")).setValue(nom);
+            products.fieldByName(QStringLiteral("nom")).setValue(nomenclatureName(mark));
             products.fieldByName(QStringLiteral("massa")).setValue(*rate);
         });
-    } else if (!updateListRow(products, QStringLiteral("accounts_dep.izdel"), id,
-                              {{QStringLiteral("marka"), mark},
-                               {QStringLiteral("nom"), nom},
-                               {QStringLiteral("massa"), *rate}})) {
-        reject();
+        accept();
         return;
     }
+    const bool markChanged = mark != shownMark_;
+    const bool rateChanged = rateText != shownRate_;
+    if (markChanged || rateChanged) {
+        composeProductChange(update_, Seen.id, markChanged ? std::optional(mark) : std::nullopt,
+                             rateChanged ? rate : std::nullopt);
+        if (!writeChange(update_, productRows(), products))
+            return;
+    }
+    products.close();
+    products.open();
     accept();
+}
+
+void composeProductChange(db::Command& update, int id, const std::optional<QString>& mark,
+                          std::optional<double> rate)
+{
+    QStringList fields;
+    if (mark)
+        fields << QStringLiteral("marka=:marka, nom=:nom");
+    if (rate)
+        fields << QStringLiteral("massa=:massa");
+    update.setSql({QStringLiteral("update accounts_dep.izdel set ") + fields.join(", ") +
+                   QStringLiteral(" where id=") + QString::number(id)});
+    if (mark) {
+        update.setParam(QStringLiteral("marka"), *mark);
+        update.setParam(QStringLiteral("nom"), nomenclatureName(*mark));
+    }
+    if (rate)
+        update.setParam(QStringLiteral("massa"), *rate);
 }

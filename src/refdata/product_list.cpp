@@ -21,7 +21,8 @@ ListSetup productListSetup()
              {{QStringLiteral("select count(*) from accounts_dep.oper where i_id = :id"),
                operationNoun()},
               {QStringLiteral("select count(*) from accounts_dep.smena where i_id = :id"),
-               recordNoun()}}}};
+               recordNoun()}}},
+            productRows()};
 }
 
 } // namespace
@@ -48,16 +49,16 @@ void TForm3::addRow()
     list().setRecNo(remembered);
 }
 
-void TForm3::changeRow()
+void TForm3::changeRow(const SeenRow& seen)
 {
     const int remembered = list().recNo();
     TForm7& editor = *forms().Form7;
     editor.setWindowTitle(QStringLiteral("Изменение данных изделия"));
     editor.Tag = 2;
-    editor.markEdit->setText(list().fieldByName(QStringLiteral("marka")).asString().trimmed());
     // A product without a rate shows none, so none is stored unless one is typed.
     const db::Field rate = list().fieldByName(QStringLiteral("massa"));
-    editor.rateEdit->setText(rate.isNull() ? QString() : db::numberText(rate.asFloat()));
+    editor.showProduct(seen, list().fieldByName(QStringLiteral("marka")).asString().trimmed(),
+                       rate.isNull() ? QString() : db::numberText(rate.asFloat()));
     ui::host().showModal(editor);
     list().setRecNo(remembered);
 }

@@ -5,7 +5,6 @@
 #include "platform/db/dataset.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/guard.h"
-#include "refdata/row_gone.h"
 
 #include <QVBoxLayout>
 
@@ -71,27 +70,15 @@ void appendListRow(db::Dataset& list, const std::function<void()>& fill)
     list.open();
 }
 
-bool updateListRow(db::Dataset& list, const QString& table, int id,
-                   const QVector<QPair<QString, QVariant>>& values)
+bool ReferenceEditor::writeChange(db::Command& update, const BookRows& book, db::Dataset& list)
 {
-    QStringList assignments;
-    QStringList names;
-    for (const auto& [column, value] : values) {
-        assignments << column + QStringLiteral(" = :") + column;
-        names << column;
-    }
-    names << QStringLiteral("id");
-    db::Parameters params;
-    params.resetNames(names);
-    for (const auto& [column, value] : values)
-        params.setValue(column, value);
-    params.setValue(QStringLiteral("id"), id);
-    const int touched = forms().DataModule6->ADO_DB.execute(
-        QStringLiteral("update %1 set %2 where id = :id").arg(table, assignments.join(", ")),
-        params);
+    const std::optional<QString> refusal =
+        writeSeenRow(forms().DataModule6->ADO_DB, book, Seen, update);
+    if (!refusal)
+        return true;
     list.close();
     list.open();
-    if (touched == 0)
-        reportRowGone();
-    return touched > 0;
+    ui::showError(*refusal);
+    reject();
+    return false;
 }

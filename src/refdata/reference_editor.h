@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/host.h"
+#include "refdata/seen_row.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -11,8 +12,9 @@
 
 namespace db
 {
+class Command;
 class Dataset;
-}
+} // namespace db
 
 // An editor of one reference row, opened by its list in add mode (1) or
 // change mode (2): a group box of fields above "Записать" and "Отмена".
@@ -25,6 +27,8 @@ public:
     void FormActivate() override;
 
     int Tag = 1; // editor mode: 1 add, 2 change
+    // Change mode: the row being changed, as its list showed it.
+    SeenRow Seen;
 
     QGroupBox* fieldsBox;
     QPushButton* saveButton;   // "Записать"
@@ -40,6 +44,11 @@ protected:
     void addField(const QString& label, QWidget* field);
     void addField(QWidget* label, QWidget* field);
     void setFirstFocus(QWidget* field) { firstFocus_ = field; }
+    // Writes a change of the row seen (the update writes only the fields the
+    // user changed). When another workstation changed or deleted the row
+    // meanwhile, nothing is written: the list is read again, the user is told,
+    // and the editor closes. Answers whether the change was written.
+    bool writeChange(db::Command& update, const BookRows& book, db::Dataset& list);
 
 private:
     QFormLayout* fields_;
@@ -53,9 +62,3 @@ bool refuseEmptyFields(std::initializer_list<QString> texts);
 // posted and the query re-read. A row the database refuses is dropped again, so
 // nothing half-entered stays in the list.
 void appendListRow(db::Dataset& list, const std::function<void()>& fill);
-
-// Writes the values into the row with the id of a list's table and re-reads the
-// list. When the row is no longer there (another workstation deleted it) the
-// user is told and nothing is written; answers whether the row was changed.
-bool updateListRow(db::Dataset& list, const QString& table, int id,
-                   const QVector<QPair<QString, QVariant>>& values);

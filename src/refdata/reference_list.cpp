@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 ReferenceList::ReferenceList(db::Dataset& list, const ListSetup& setup)
-    : list_(list), search_(setup.search), deleteQuestion_(setup.deleteQuestion), use_(setup.use)
+    : list_(list), search_(setup.search), deleteQuestion_(setup.deleteQuestion), use_(setup.use),
+      rows_(setup.rows)
 {
     setWindowTitle(setup.caption);
     listGrid = new ui::DataGrid;
@@ -114,8 +115,16 @@ void ReferenceList::changeOrPick()
 {
     // With no row there is nothing to change, and a pick leaves the caller as it was.
     if (Tag == 0) {
-        if (!list_.isEmpty())
-            changeRow();
+        if (list_.isEmpty())
+            return;
+        const std::optional<SeenRow> seen =
+            seeCurrentRow(forms().DataModule6->ADO_DB, list_, rows_.versionTable);
+        if (seen) {
+            changeRow(*seen);
+            return;
+        }
+        rereadAfterWrite(list_.recNo());
+        ui::showError(rows_.changedMessage);
         return;
     }
     if (!list_.isEmpty())
@@ -129,8 +138,9 @@ void ReferenceList::deleteCurrent()
         return;
     const int id = list_.fieldByName(QStringLiteral("id")).asInteger();
     const int remembered = list_.recNo();
-    deleteUnlessUsed(forms().DataModule6->ADO_DB, use_, id, [&] { return deleteRow(id); });
-    rereadAfterDelete(remembered);
+    deleteUnlessUsed(forms().DataModule6->ADO_DB, use_, rows_, list_,
+                     [&] { return deleteRow(id); });
+    rereadAfterWrite(remembered);
 }
 
 int ReferenceList::deleteById(const QString& table, int id)
@@ -142,7 +152,7 @@ int ReferenceList::deleteById(const QString& table, int id)
         QStringLiteral("delete from %1 where id = :id").arg(table), key);
 }
 
-void ReferenceList::rereadAfterDelete(int)
+void ReferenceList::rereadAfterWrite(int)
 {
     reread();
 }

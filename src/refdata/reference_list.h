@@ -3,6 +3,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/host.h"
 #include "refdata/reference_use.h"
+#include "refdata/seen_row.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@ struct ListSetup {
     SearchRules search;
     QString deleteQuestion;
     ReferenceUse use;
+    BookRows rows;
 };
 
 // A reference list over a shared query, opened either to manage its rows
@@ -57,7 +59,8 @@ public:
     QLineEdit* searchEdit;     // search
     QPushButton* exitButton;   // "Выход"
 
-    // Change the current row, or choose it and close.
+    // Change the current row (when the database still holds it as shown), or
+    // choose it and close.
     void changeOrPick();
     // Delete the current row after the question, unless other rows use it.
     void deleteCurrent();
@@ -72,13 +75,15 @@ protected:
     void addToBottomBar(QWidget* control);
 
     virtual void addRow() = 0;
-    virtual void changeRow() = 0;
+    // Opens the editor on the current row, as seen.
+    virtual void changeRow(const SeenRow& seen) = 0;
     // Deletes the row with the id; answers the number of rows deleted.
     virtual int deleteRow(int id) = 0;
     // Deletes the row with the id from a table; answers the number of rows deleted.
     static int deleteById(const QString& table, int id);
-    // Re-reads the list after a delete, done or refused; the first row is current.
-    virtual void rereadAfterDelete(int recNo);
+    // Re-reads the list after a delete, done or refused, or a change refused
+    // before the editor opened; the first row is current.
+    virtual void rereadAfterWrite(int recNo);
     // Picking mode: the list is shown modally over the rows as they are now and
     // the chosen row handed to the caller through answerPick(). The list starts
     // on the row with the given id, when there is one, else on the first row.
@@ -102,5 +107,6 @@ private:
     SearchRules search_;
     QString deleteQuestion_;
     ReferenceUse use_;
+    BookRows rows_;
     QHBoxLayout* bottomBar_;
 };

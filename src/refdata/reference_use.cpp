@@ -1,9 +1,10 @@
 #include "refdata/reference_use.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dataset.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/host.h"
-#include "refdata/row_gone.h"
+#include "refdata/seen_row.h"
 
 namespace
 {
@@ -29,23 +30,21 @@ QString useText(const ReferenceUse& use, const QVector<qint64>& counts)
 
 } // namespace
 
-bool deleteUnlessUsed(db::Connection& connection, const ReferenceUse& use, int id,
-                      const std::function<int()>& deleteRow)
+bool deleteUnlessUsed(db::Connection& connection, const ReferenceUse& use, const BookRows& book,
+                      db::Dataset& list, const std::function<int()>& deleteRow)
 {
-    db::Parameters key;
-    key.resetNames({QStringLiteral("id")});
-    key.declare(QStringLiteral("id"), db::ParamType::Integer);
-    key.setValue(QStringLiteral("id"), id);
-
-    Outcome outcome = Outcome::Deleted;
+    const db::Parameters key{{QStringLiteral("id"), db::ParamType::Integer,
+                              list.fieldByName(QStringLiteral("id")).asInteger()}};
     QVector<qint64> counts;
-    {
-        // Messages wait until the transaction has ended: no lock is held while
-        // the user reads them.
+    // Messages wait until the transaction has ended: no lock is held while the
+    // user reads them.
+    const Outcome outcome = [&] {
         db::Transaction transaction(connection);
         connection.execute(QStringLiteral("lock table ") +
                            use.lockedTables.join(QStringLiteral(", ")) +
                            QStringLiteral(" in share mode"));
+        if (!seeCurrentRow(connection, list, book.versionTable, true))
+            return Outcome::Gone;
         bool used = false;
         for (const Referrers& referrers : use.referrers) {
             QSqlQuery count = connection.run(referrers.countStatement, key);
@@ -53,15 +52,15 @@ bool deleteUnlessUsed(db::Connection& connection, const ReferenceUse& use, int i
             used = used || counts.last() > 0;
         }
         if (used)
-            outcome = Outcome::InUse;
-        else if (deleteRow() == 0)
-            outcome = Outcome::Gone;
-        else
-            transaction.commit();
-    }
+            return Outcome::InUse;
+        if (deleteRow() == 0)
+            return Outcome::Gone;
+        transaction.commit();
+        return Outcome::Deleted;
+    }();
     if (outcome == Outcome::InUse)
         ui::showError(QStringLiteral("Удаление невозможно: ") + useText(use, counts));
     else if (outcome == Outcome::Gone)
-        reportRowGone();
+        ui::showError(book.changedMessage);
     return outcome == Outcome::Deleted;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/book_rows.h"
 #include "refdata/counted_noun.h"
 
 #include <QStringList>
@@ -9,7 +10,8 @@
 namespace db
 {
 class Connection;
-}
+class Dataset;
+} // namespace db
 
 // Rows of another table that point to a reference row.
 struct Referrers {
@@ -27,12 +29,13 @@ struct ReferenceUse {
     QVector<Referrers> referrers;
 };
 
-// Deletes a reference row (deleteRow answers the rows it touched) unless rows
-// point to it; answers whether it was deleted. Counting and deleting share one
-// transaction that first locks the referrers' tables in share mode, which no
-// insert can hold at the same time: a record another workstation is inserting
-// is committed before and counted, or waits until the delete has committed.
-// A refusal says how many rows point to the row; a delete that touched nothing
-// says that the row went at another workstation.
-bool deleteUnlessUsed(db::Connection& connection, const ReferenceUse& use, int id,
-                      const std::function<int()>& deleteRow);
+// Deletes the current row of a reference list (deleteRow answers the rows it
+// touched) unless rows point to it; answers whether it was deleted. Counting
+// and deleting share one transaction that first locks the referrers' tables in
+// share mode, which no insert can hold at the same time: a record another
+// workstation is inserting is committed before and counted, or waits until the
+// delete has committed. The row itself is then locked and must still be as the
+// list shows it. A refusal says how many rows point to the row; a row changed
+// or deleted at another workstation gets the book's message.
+bool deleteUnlessUsed(db::Connection& connection, const ReferenceUse& use, const BookRows& book,
+                      db::Dataset& list, const std::function<int()>& deleteRow);

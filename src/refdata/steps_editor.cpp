@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/host.h"
+#include "refdata/step_writes.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,11 +13,7 @@
 TForm22::TForm22() : norm(forms().DataModule6->ADO_DB)
 {
     setWindowTitle(QStringLiteral("Норматив"));
-    // Read only for the operation being shown: the table grows with the plant.
-    norm.setSql({QStringLiteral("select * from accounts_dep.norm where o_id = :o_id")});
-    norm.declareParam(QStringLiteral("o_id"), db::ParamType::Integer);
-    norm.setUpdateTable(QStringLiteral("accounts_dep.norm"), QStringLiteral("id"));
-    norm.setSortField(QStringLiteral("norma"));
+    prepareSteps(norm);
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     stepsGrid = new StepsGrid;
@@ -84,7 +81,13 @@ void TForm22::storePending()
     }
     if (norm.state() == db::DatasetState::Insert)
         norm.fieldByName(QStringLiteral("o_id")).setValue(operationId_);
-    norm.post();
+    try {
+        norm.post();
+    } catch (const db::RowChanged&) {
+        // The steps have been read again: what was typed is gone with its step.
+        changed_ = false;
+        throw;
+    }
     changed_ = false;
 }
 
@@ -137,14 +140,20 @@ void TForm22::saveAndClose()
 
 void TForm22::deleteStep()
 {
+    std::optional<QString> refusal;
     if (norm.state() == db::DatasetState::Insert) {
         norm.cancel();
         changed_ = false;
     } else if (norm.recordCount() > 1) {
-        norm.deleteRecord();
-        changed_ = false;
+        refusal = deleteStepUnlessLast(forms().DataModule6->ADO_DB, norm, operationId_);
+        // Deleted, or read again after the step changed elsewhere: nothing is
+        // pending. A step kept as the last one keeps what was typed into it.
+        if (norm.state() == db::DatasetState::Browse)
+            changed_ = false;
     }
     reread();
+    if (refusal)
+        ui::showError(*refusal);
 }
 
 void TForm22::reject()

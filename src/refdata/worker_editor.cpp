@@ -2,9 +2,7 @@
 
 #include "app/data_module.h"
 #include "app/forms.h"
-#include "platform/db/sql_text.h"
 #include "platform/ui/guard.h"
-#include "refdata/row_gone.h"
 
 #include <QWheelEvent>
 
@@ -70,20 +68,22 @@ void TForm2::clearFields()
     nameEdit->clear();
     for (QComboBox* box : {departmentBox, positionBox, roleBox})
         box->setCurrentIndex(-1);
-    storedDepartment_.clear();
 }
 
-void TForm2::presetDepartment(const QString& stored)
+void TForm2::showWorker(const SeenRow& seen, const QString& name, const QString& department)
 {
-    storedDepartment_ = stored;
-    departmentBox->setCurrentIndex(departmentBox->findText(stored.trimmed()));
-}
-
-QString TForm2::departmentText() const
-{
-    if (departmentBox->currentIndex() >= 0)
-        return departmentBox->currentText();
-    return adding() ? QString() : storedDepartment_;
+    Seen = seen;
+    shownName_ = name;
+    shownDepartment_ = department;
+    nameEdit->setText(name);
+    int index = departmentBox->findText(department);
+    if (index < 0 && !department.isEmpty()) {
+        // Kept from elsewhere (an old department, the legacy import): shown as
+        // stored until the next showing reads the departments again.
+        departmentBox->insertItem(0, department);
+        index = 0;
+    }
+    departmentBox->setCurrentIndex(index);
 }
 
 void TForm2::saveRow()
@@ -93,20 +93,43 @@ void TForm2::saveRow()
         ui::showError(QStringLiteral("ФИО нужно заполнить!"));
         return;
     }
-    const QString statement =
-        adding() ? QStringLiteral("INSERT INTO accounts_dep.person (fio, s_staffpos_hl)VALUES(") +
-                       db::quoteText(name) + ", " + db::quoteText(departmentText()) + ")"
-                 : QStringLiteral("UPDATE accounts_dep.person SET fio=") + db::quoteText(name) +
-                       ", s_staffpos_hl=" + db::quoteText(departmentText()) +
-                       " where accounts_dep.person.id=" + QString::number(WorkerId);
-    cmd_person.setSql({statement});
-    if (cmd_person.execute() == 0 && !adding()) {
-        // The list re-reads when the editor closes.
-        reportRowGone();
-        reject();
+    // No department chosen is an empty text, never a null.
+    const QString department =
+        departmentBox->currentIndex() < 0 ? QStringLiteral("") : departmentBox->currentText();
+    if (adding()) {
+        cmd_person.setSql({QStringLiteral("INSERT INTO accounts_dep.person (fio, "
+                                          "s_staffpos_hl)VALUES(:fio, :s_staffpos_hl)")});
+        cmd_person.setParam(QStringLiteral("fio"), name);
+        cmd_person.setParam(QStringLiteral("s_staffpos_hl"), department);
+        cmd_person.execute();
+        accept();
         return;
     }
+    const bool nameChanged = name != shownName_;
+    const bool departmentChanged = department != shownDepartment_;
+    if (nameChanged || departmentChanged) {
+        composeWorkerChange(cmd_person, Seen.id, nameChanged ? std::optional(name) : std::nullopt,
+                            departmentChanged ? std::optional(department) : std::nullopt);
+        if (!writeChange(cmd_person, workerRows(), forms().DataModule6->Workers))
+            return;
+    }
     accept();
+}
+
+void composeWorkerChange(db::Command& update, int id, const std::optional<QString>& name,
+                         const std::optional<QString>& department)
+{
+    QStringList fields;
+    if (name)
+        fields << QStringLiteral("fio=:fio");
+    if (department)
+        fields << QStringLiteral("s_staffpos_hl=:s_staffpos_hl");
+    update.setSql({QStringLiteral("UPDATE accounts_dep.person SET ") + fields.join(", ") +
+                   QStringLiteral(" where accounts_dep.person.id=") + QString::number(id)});
+    if (name)
+        update.setParam(QStringLiteral("fio"), *name);
+    if (department)
+        update.setParam(QStringLiteral("s_staffpos_hl"), *department);
 }
 
 // The wheel, anywhere over the editor, moves the focused drop-down by one item:

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
 
 // The worker editor: adds a worker or changes one, with the department text
 // chosen from the personnel system's departments.
@@ -21,13 +22,11 @@ public:
     void reloadLookups();
     // Add mode: an empty name and nothing chosen in the drop-downs.
     void clearFields();
-    // Change mode: the department drop-down starts on the worker's stored
-    // text when it lists it; when nothing is chosen the stored text is kept.
-    void presetDepartment(const QString& stored);
+    // Change mode: the worker as the list showed it. The department drop-down
+    // shows the stored text, also one the department table does not list.
+    void showWorker(const SeenRow& seen, const QString& name, const QString& department);
 
     void saveRow() override;
-
-    int WorkerId = 0; // the worker being changed
 
     QLineEdit* nameEdit; // "ФИО"
     QComboBox* departmentBox;
@@ -44,7 +43,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString departmentText() const;
-
-    QString storedDepartment_;
+    QString shownName_;
+    QString shownDepartment_;
 };
+
+// Sets the command to write only the fields given of the worker with the id.
+void composeWorkerChange(db::Command& update, int id, const std::optional<QString>& name,
+                         const std::optional<QString>& department);

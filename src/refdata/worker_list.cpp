@@ -17,7 +17,8 @@ ListSetup workerListSetup()
             {QStringLiteral("на работника"),
              {QStringLiteral("accounts_dep.smena")},
              {{QStringLiteral("select count(*) from accounts_dep.smena where w_id = :id"),
-               recordNoun()}}}};
+               recordNoun()}}},
+            workerRows()};
 }
 
 // Re-reads the workers and comes back to a row number, as far as there are rows.
@@ -46,16 +47,15 @@ void TForm5::addRow()
     list().open();
 }
 
-void TForm5::changeRow()
+void TForm5::changeRow(const SeenRow& seen)
 {
     const int remembered = list().recNo();
     TForm2& editor = *forms().Form2;
     editor.setWindowTitle(QStringLiteral("Изменение данных работника"));
     editor.Tag = 2;
     editor.reloadLookups();
-    editor.nameEdit->setText(list().fieldByName(QStringLiteral("fio")).asString().trimmed());
-    editor.WorkerId = list().fieldByName(QStringLiteral("id")).asInteger();
-    editor.presetDepartment(list().fieldByName(QStringLiteral("s_staffpos_hl")).asString());
+    editor.showWorker(seen, list().fieldByName(QStringLiteral("fio")).asString().trimmed(),
+                      list().fieldByName(QStringLiteral("s_staffpos_hl")).asString());
     ui::host().showModal(editor);
     rereadAt(list(), remembered);
 }
@@ -68,7 +68,7 @@ int TForm5::deleteRow(int id)
     return command.execute();
 }
 
-void TForm5::rereadAfterDelete(int recNo)
+void TForm5::rereadAfterWrite(int recNo)
 {
     rereadAt(list(), recNo);
 }

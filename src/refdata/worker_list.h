@@ -17,10 +17,10 @@ public:
 
 protected:
     void addRow() override;
-    void changeRow() override;
+    void changeRow(const SeenRow& seen) override;
     int deleteRow(int id) override;
-    // Back to the row number the delete started from.
-    void rereadAfterDelete(int recNo) override;
+    // Back to the row number the delete or change started from.
+    void rereadAfterWrite(int recNo) override;
     void answerPick() override;
     void finishPicking() override;
 

@@ -246,7 +246,8 @@ TEST_F(OperationTest, ChangingRefusesAnotherOperationsParametersButNotItsOwn)
         EXPECT_EQ(oper().recNo(), 1);
     });
     EXPECT_EQ(host.texts(), std::vector<QString>({"Операция с такими параметрами уже заведена!"}));
-    EXPECT_EQ(operations(), QString("%1/0/%2/0.0000 %1/1/%2/3.0000").arg(welding).arg(bracket));
+    // Only the kind and the product were changed: the list price stays as stored.
+    EXPECT_EQ(operations(), QString("%1/0/%2/0.0000 %1/1/%2/0.0000").arg(welding).arg(bracket));
 }
 
 TEST_F(OperationTest, DeletingAsksAndRemovesTheOperation)

@@ -2,6 +2,7 @@
 #include "plant_fixture.h"
 #include "program_fixture.h"
 #include "refdata/operation_list.h"
+#include "window_helpers.h"
 #include "xlsx_reader.h"
 
 #include <QFile>
@@ -35,27 +36,37 @@ protected:
     std::vector<QString>& opened = excel.opened;
 };
 
-TEST_F(PriceListTest, EveryOperationIsWrittenWithItsListPriceInOrder)
+// The price list holds what the operation list shows: each operation's lowest
+// step price as it is now, not the list price stored with the operation.
+TEST_F(PriceListTest, EveryOperationIsWrittenWithItsLowestStepPriceInOrder)
 {
     const int bracket = plant::addProduct("КР-100");
     const int plate = plant::addProduct("АБ-1");
-    const int welded = plant::addOperation(bracket, plant::addKind("Сварка"), 0, {3});
+    const int welded = plant::addOperation(bracket, plant::addKind("Сварка"), 0, {1.02, 3});
     plant::addOperation(bracket, plant::addKind("Покраска"), 1, {4});
     const int bent = plant::addOperation(plate, plant::addKind("Гибка"), 0, {}); // no steps
     setListPrice(welded, "12.5");
     setListPrice(bent, "7");
+    database.exec(QString("update accounts_dep.norm set price = 0.95 where o_id = %1 and price = "
+                          "1.02")
+                      .arg(welded));
 
     TForm4& list = *forms().Form4;
-    list.excelButton->click();
+    host.onShow<TForm4>([&](TForm4& shown) {
+        EXPECT_EQ(columnTexts(*shown.listGrid, 2), QStringList({"4", "0,95"}));
+        shown.excelButton->click();
+    });
+    list.showManaging();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_FALSE(list.XLS_Rep.active());
     const xlsx_test::ReadWorkbook book(opened[0]);
     EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith("Прайс-лист "));
     EXPECT_EQ(book.rowCount(), 4);
     EXPECT_EQ(sheetRow(book, 1), QStringList({"Марка", "Операция", "Цена", "Вид"}));
-    EXPECT_EQ(sheetRow(book, 2), QStringList({"АБ-1", "Гибка", "#7", "Готовая продукция"}));
-    EXPECT_EQ(sheetRow(book, 3), QStringList({"КР-100", "Покраска", "#0", "Заготовки"}));
-    EXPECT_EQ(sheetRow(book, 4), QStringList({"КР-100", "Сварка", "#12.5", "Готовая продукция"}));
+    // An operation without steps is listed with no price.
+    EXPECT_EQ(sheetRow(book, 2), QStringList({"АБ-1", "Гибка", "", "Готовая продукция"}));
+    EXPECT_EQ(sheetRow(book, 3), QStringList({"КР-100", "Покраска", "#4", "Заготовки"}));
+    EXPECT_EQ(sheetRow(book, 4), QStringList({"КР-100", "Сварка", "#0.95", "Готовая продукция"}));
     EXPECT_FALSE(book.isBold(1, 1));
     EXPECT_TRUE(host.messages.empty());
 }

@@ -13,6 +13,7 @@
 #include "refdata/worker_list.h"
 #include "window_helpers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -82,6 +83,7 @@ protected:
         QString change;             // another workstation's change ...
         QStringList changedRows;    // ... and the column after it
         QString undo;               // puts the fixture's rows back
+        QString changed;            // a row changed or deleted elsewhere
     };
 
     std::vector<Book> books()
@@ -96,7 +98,8 @@ protected:
              {"Быков Б.Б.", "Волков В.В."},
              "insert into accounts_dep.person (fio) values ('Агеев А.А.')",
              {"Агеев А.А.", "Быков Б.Б.", "Волков В.В."},
-             "delete from accounts_dep.person where fio = 'Агеев А.А.'"},
+             "delete from accounts_dep.person where fio = 'Агеев А.А.'",
+             "Работник изменён или удалён на другом рабочем месте. Список перечитан."},
             {"products",
              "accounts_dep.izdel",
              forms().Form3,
@@ -106,7 +109,8 @@ protected:
              {"ЗГ-7", "КР-100", "ПР-20"},
              "insert into accounts_dep.izdel (marka, nom, massa) values ('АБ-1', 'АБ-', 1)",
              {"АБ-1", "ЗГ-7", "КР-100", "ПР-20"},
-             "delete from accounts_dep.izdel where marka = 'АБ-1'"},
+             "delete from accounts_dep.izdel where marka = 'АБ-1'",
+             "Изделие изменено или удалено на другом рабочем месте. Список перечитан."},
             {"kinds",
              "accounts_dep.vid_oper",
              forms().Form8,
@@ -116,7 +120,8 @@ protected:
              {"Гибка", "Покраска", "Сварка"},
              "insert into accounts_dep.vid_oper (vid) values ('Виброобработка')",
              {"Виброобработка", "Гибка", "Покраска", "Сварка"},
-             "delete from accounts_dep.vid_oper where vid = 'Виброобработка'"},
+             "delete from accounts_dep.vid_oper where vid = 'Виброобработка'",
+             "Вид операции изменён или удалён на другом рабочем месте. Список перечитан."},
             {"operations",
              "accounts_dep.oper",
              forms().Form4,
@@ -126,7 +131,8 @@ protected:
              {"10,5", "3"},
              "update accounts_dep.norm set price = 9 where price = 10.5",
              {"9", "3"},
-             "update accounts_dep.norm set price = 10.5 where price = 9"},
+             "update accounts_dep.norm set price = 10.5 where price = 9",
+             "Операция изменена или удалена на другом рабочем месте. Список перечитан."},
         };
     }
 
@@ -356,65 +362,112 @@ TEST_F(ReferenceRulesTest, ARowAnotherWorkstationIsAddingKeepsTheReferenceRow)
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.oper"), "4");
 }
 
-// A change or delete whose row another workstation deleted meanwhile writes
-// nothing, says so, and shows the list as it now is.
-TEST_F(ReferenceRulesTest, AChangeOrDeleteOfARowGoneElsewhereSaysSoAndReReads)
+// Another workstation changes a row the user sees: while the editor is open,
+// in the list before the editor opens, or before a delete. The user's write is
+// refused with the book's message, the list is read again, and the row keeps
+// the other workstation's change.
+TEST_F(ReferenceRulesTest, ARowChangedElsewhereSinceTheUserSawItIsNotWrittenOver)
 {
-    const QString gone = "Запись изменена или удалена на другом рабочем месте. Список перечитан.";
+    const auto byButton = [](ReferenceList& list) { list.changeButton->click(); };
     const struct {
         int book;
         int id;
-        std::function<void(ReferenceList&)> change; // opens the editor and saves
+        QString elsewhere; // changes a field the list shows, another value each time
+        QString row;       // the row's fields
+        std::function<void(ReferenceList&)> open;   // opens the editor on the current row
+        std::function<void(ReferenceEditor&)> edit; // changes another field
     } cases[] = {
         {0, volkov,
-         [this](ReferenceList& list) {
-             host.onShow<TForm2>([](TForm2& e) {
-                 e.nameEdit->setText("Волков В.В. (мл.)");
-                 e.saveButton->click();
-             });
-             list.changeButton->click();
+         QString("update accounts_dep.person set s_staffpos_hl = coalesce(s_staffpos_hl, '') || "
+                 "'+' where id = %1")
+             .arg(volkov),
+         QString("select fio || '/' || s_staffpos_hl from accounts_dep.person where id = %1")
+             .arg(volkov),
+         byButton,
+         [](ReferenceEditor& e) {
+             dynamic_cast<TForm2&>(e).nameEdit->setText("Волков В.В. (мл.)");
          }},
         {1, unusedProduct,
-         [this](ReferenceList& list) {
-             host.onShow<TForm7>([](TForm7& e) {
-                 e.rateEdit->setText("2");
-                 e.saveButton->click();
-             });
-             list.gridDoubleClicked();
-         }},
+         QString("update accounts_dep.izdel set massa = massa + 1 where id = %1")
+             .arg(unusedProduct),
+         QString("select marka || '/' || massa from accounts_dep.izdel where id = %1")
+             .arg(unusedProduct),
+         [](ReferenceList& list) { list.gridDoubleClicked(); },
+         [](ReferenceEditor& e) { dynamic_cast<TForm7&>(e).markEdit->setText("ЗГ-8"); }},
         {2, unusedKind,
-         [this](ReferenceList& list) {
-             host.onShow<TForm9>([](TForm9& e) {
-                 e.kindEdit->setText("Гибка листа");
-                 e.saveButton->click();
-             });
-             list.changeButton->click();
-         }},
+         QString("update accounts_dep.vid_oper set vid = vid || '+' where id = %1").arg(unusedKind),
+         QString("select vid from accounts_dep.vid_oper where id = %1").arg(unusedKind), byButton,
+         [](ReferenceEditor& e) { dynamic_cast<TForm9&>(e).kindEdit->setText("Гибка листа"); }},
         {3, painted,
-         [this](ReferenceList& list) {
-             host.onShow<TForm10>([](TForm10& e) { e.saveButton->click(); });
-             list.changeButton->click();
+         QString("update accounts_dep.oper set naimen = naimen + 2 where id = %1").arg(painted),
+         QString("select vid || '/' || naimen || '/' || i_id || '/' || cena_new from "
+                 "accounts_dep.oper where id = %1")
+             .arg(painted),
+         byButton,
+         [](ReferenceEditor& e) {
+             QComboBox* productKind = dynamic_cast<TForm10&>(e).productKindBox;
+             productKind->setCurrentIndex(1 - productKind->currentIndex());
          }},
     };
     const std::vector<Book> all = books();
     for (const auto& c : cases) {
         const Book& book = all[c.book];
         SCOPED_TRACE(book.name);
-        const QString count = "select count(*) from " + book.table;
-        const QString before = database.scalar(count);
-        const QString remove = QString("delete from %1 where id = %2").arg(book.table).arg(c.id);
         host.messages.clear();
+        QString kept;
+        const auto changeElsewhere = [&] {
+            database.exec(c.elsewhere);
+            kept = database.scalar(c.row);
+        };
         manageIn(book, [&](ReferenceList& list) {
             ASSERT_TRUE(book.data->locate("id", c.id));
-            database.exec(remove);
-            c.change(list);
+            host.onShow<ReferenceEditor>([&](ReferenceEditor& editor) {
+                c.edit(editor);
+                changeElsewhere();
+                editor.saveButton->click();
+                EXPECT_FALSE(editor.isVisible());
+            });
+            c.open(list);
+
+            ASSERT_TRUE(book.data->locate("id", c.id));
+            changeElsewhere();
+            const size_t shown = host.shown.size();
+            c.open(list);
+            EXPECT_EQ(host.shown.size(), shown) << "no editor on a row changed since";
+
+            ASSERT_TRUE(book.data->locate("id", c.id));
+            changeElsewhere();
+            host.answer(ui::Yes);
+            list.deleteButton->click();
+            EXPECT_TRUE(book.data->locate("id", c.id)) << "re-read";
+            EXPECT_EQ(database.scalar(c.row), kept);
+
+            // Deleted while the editor is open.
+            ASSERT_TRUE(book.data->locate("id", c.id));
+            host.onShow<ReferenceEditor>([&](ReferenceEditor& editor) {
+                c.edit(editor);
+                database.exec(QString("delete from %1 where id = %2").arg(book.table).arg(c.id));
+                editor.saveButton->click();
+                EXPECT_FALSE(editor.isVisible());
+            });
+            c.open(list);
             EXPECT_FALSE(book.data->locate("id", c.id)) << "re-read";
         });
-        EXPECT_EQ(host.texts(), std::vector<QString>({gone}));
-        EXPECT_EQ(database.scalar(count).toInt(), before.toInt() - 1);
+        const std::vector<QString> texts = host.texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), book.changed), 4);
+        EXPECT_EQ(texts.size(), 5u); // and the delete's question
+        EXPECT_EQ(database.scalar(c.row), "");
     }
-    // Deletes likewise: the first row, used by nothing now, is deleted elsewhere
-    // before the user's delete. Operations go first, as they use the others.
+}
+
+// A change or delete whose row another workstation deleted meanwhile writes
+// nothing, says so, and shows the list as it now is.
+// A delete whose row another workstation deleted meanwhile: the first row,
+// used by nothing now, is deleted elsewhere before the user's delete.
+// Operations go first, as they use the others.
+TEST_F(ReferenceRulesTest, ADeleteOfARowGoneElsewhereSaysSoAndReReads)
+{
+    const std::vector<Book> all = books();
     for (auto b = all.rbegin(); b != all.rend(); ++b) {
         const Book& book = *b;
         SCOPED_TRACE(book.name);
@@ -429,7 +482,7 @@ TEST_F(ReferenceRulesTest, AChangeOrDeleteOfARowGoneElsewhereSaysSoAndReReads)
             EXPECT_FALSE(book.data->locate("id", id));
         });
         ASSERT_EQ(host.messages.size(), 2u);
-        EXPECT_EQ(host.messages[1].text, gone);
+        EXPECT_EQ(host.messages[1].text, book.changed);
     }
 }
 

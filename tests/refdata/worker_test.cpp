@@ -140,8 +140,9 @@ TEST_F(WorkerTest, ChangingOnlyTheNameKeepsTheStoredPosition)
         // Re-read in name order: the row number is kept, so another worker is current.
         EXPECT_EQ(workers().recNo(), 1);
         EXPECT_EQ(currentName(), "Быков Б.Б.");
+        // A department the department table does not list is shown as stored.
         inEditor(list.changeButton, [&](TForm2& editor) {
-            EXPECT_EQ(editor.departmentBox->currentIndex(), -1);
+            EXPECT_EQ(editor.departmentBox->currentText(), "Бухгалтерия (старая)");
             editor.nameEdit->setText("Быков Б.Б. (мл.)");
             editor.saveButton->click();
         });

@@ -71,6 +71,16 @@ void Dataset::setUpdateTable(const QString& table, const QString& keyField)
     keyField_ = keyField;
 }
 
+void Dataset::setRowVersion(const QString& field)
+{
+    versionField_ = field;
+}
+
+void Dataset::setRowChangedMessage(const QString& message)
+{
+    rowChangedMessage_ = message;
+}
+
 void Dataset::open()
 {
     if (active())
@@ -211,6 +221,30 @@ bool Dataset::locate(const QString& field, const QVariant& value)
     return false;
 }
 
+bool Dataset::currentRowAsStored(const QString& keyField)
+{
+    requireActive();
+    if (cursor_ < 0)
+        return false;
+    const Row shown = rows_[visible_[cursor_]];
+    const int key = requireField(keyField);
+    QStringList names = parseParameters(statementText()).bindOrder;
+    names << QStringLiteral("shown_key");
+    Parameters bound = params();
+    bound.resetNames(names);
+    bound.setValue(QStringLiteral("shown_key"), shown[key]);
+    QSqlQuery query = connection_.run(
+        QStringLiteral("select * from (%1) shown_row where shown_row.%2 = :shown_key")
+            .arg(statementText(), fieldNames_[key]),
+        bound);
+    if (!query.next() || query.record().count() != shown.size())
+        return false;
+    for (int i = 0; i < shown.size(); ++i)
+        if (!sameValue(query.value(i), shown[i]))
+            return false;
+    return true;
+}
+
 int Dataset::fieldIndex(const QString& name) const
 {
     for (int i = 0; i < fieldNames_.size(); ++i)
@@ -300,6 +334,39 @@ int Dataset::keyColumn() const
     return requireField(keyField_);
 }
 
+int Dataset::versionColumn() const
+{
+    return versionField_.isEmpty() ? -1 : requireField(versionField_);
+}
+
+QString Dataset::rowCondition(Parameters& params, const Row& row, QStringList names) const
+{
+    const int key = keyColumn();
+    const int version = versionColumn();
+    names << QStringLiteral("key");
+    if (version >= 0)
+        names << QStringLiteral("row_version");
+    params.resetNames(names);
+    params.setValue(QStringLiteral("key"), row[key]);
+    QString condition = fieldNames_[key] + QStringLiteral(" = :key");
+    if (version >= 0) {
+        params.setValue(QStringLiteral("row_version"), row[version]);
+        condition += QStringLiteral(" and xmin::text = :row_version");
+    }
+    return condition;
+}
+
+void Dataset::refuseChangedRow(QVariant key)
+{
+    const QString keyField = fieldNames_.value(keyColumn());
+    const int at = recNo();
+    close();
+    open();
+    if (!locate(keyField, key) && !isEmpty())
+        setRecNo(at);
+    throw RowChanged(rowChangedMessage_);
+}
+
 void Dataset::append()
 {
     requireActive();
@@ -363,38 +430,50 @@ void Dataset::postInsert(Row& row)
     for (int column : modified_)
         if (column != key)
             params.setValue(QStringLiteral("v%1").arg(column), row[column]);
+    const int version = versionColumn();
+    const QString returned =
+        fieldNames_[key] + (version >= 0 ? QStringLiteral(", xmin::text") : QString());
     const QString statement =
         columns.isEmpty()
             ? QStringLiteral("insert into %1 default values returning %2")
-                  .arg(updateTable_, fieldNames_[key])
+                  .arg(updateTable_, returned)
             : QStringLiteral("insert into %1 (%2) values (%3) returning %4")
-                  .arg(updateTable_, columns.join(", "), markers.join(", "), fieldNames_[key]);
+                  .arg(updateTable_, columns.join(", "), markers.join(", "), returned);
     QSqlQuery query = connection_.run(statement, params);
     if (!query.next())
         throw Error(QStringLiteral("Сервер не вернул ключ новой записи"), statement);
     row[key] = query.value(0);
+    if (version >= 0)
+        row[version] = query.value(1);
 }
 
-void Dataset::postUpdate(const Row& row)
+void Dataset::postUpdate(Row& row)
 {
     if (modified_.empty())
         return;
-    const int key = keyColumn();
     QStringList assignments;
     QStringList names;
     for (int column : modified_) {
         names << QStringLiteral("v%1").arg(column);
         assignments << QStringLiteral("%1 = :%2").arg(fieldNames_[column], names.last());
     }
-    names << QStringLiteral("key");
     Parameters params;
-    params.resetNames(names);
+    const QString condition = rowCondition(params, editOriginal_, names);
     for (int column : modified_)
         params.setValue(QStringLiteral("v%1").arg(column), row[column]);
-    params.setValue(QStringLiteral("key"), editOriginal_[key]);
-    connection_.execute(QStringLiteral("update %1 set %2 where %3 = :key")
-                            .arg(updateTable_, assignments.join(", "), fieldNames_[key]),
-                        params);
+    const QString statement = QStringLiteral("update %1 set %2 where %3")
+                                  .arg(updateTable_, assignments.join(", "), condition);
+    const QVariant key = editOriginal_[keyColumn()];
+    const int version = versionColumn();
+    if (version < 0) {
+        if (connection_.execute(statement, params) == 0)
+            refuseChangedRow(key);
+        return;
+    }
+    QSqlQuery query = connection_.run(statement + QStringLiteral(" returning xmin::text"), params);
+    if (!query.next())
+        refuseChangedRow(key);
+    row[version] = query.value(0);
 }
 
 void Dataset::cancel()
@@ -422,12 +501,12 @@ void Dataset::deleteRecord()
     const int key = keyColumn();
     if (cursor_ < 0)
         throw Error(QStringLiteral("Нет записи для удаления"));
+    const Row& row = rows_[visible_[cursor_]];
     Parameters params;
-    params.resetNames({QStringLiteral("key")});
-    params.setValue(QStringLiteral("key"), rows_[visible_[cursor_]][key]);
-    connection_.execute(
-        QStringLiteral("delete from %1 where %2 = :key").arg(updateTable_, fieldNames_[key]),
-        params);
+    const QString condition = rowCondition(params, row, {});
+    if (connection_.execute(QStringLiteral("delete from %1 where %2").arg(updateTable_, condition),
+                            params) == 0)
+        refuseChangedRow(row[key]);
     state_ = DatasetState::Browse;
     const int at = cursor_;
     rows_.removeAt(visible_[at]);

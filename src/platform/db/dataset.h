@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/error.h"
 #include "platform/db/field.h"
 #include "platform/db/row_filter.h"
 #include "platform/db/statement.h"
@@ -17,6 +18,14 @@ class Connection;
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
 
+// A row write that touched no row: the row was changed or deleted elsewhere
+// since it was read. The dataset has been read again when this is thrown.
+class RowChanged : public Error
+{
+public:
+    using Error::Error;
+};
+
 // A query whose rows are all loaded into the client when it opens (a static
 // cursor). Rows can be filtered and sorted on the client, walked with a
 // 1-based record number, and edited against one base table.
@@ -29,6 +38,13 @@ public:
 
     // The table and key that append/edit/deleteRecord write to.
     void setUpdateTable(const QString& table, const QString& keyField = QStringLiteral("id"));
+    // The field each row's version is read into (the statement reads the
+    // table's xmin::text under that name): a change or delete then writes only
+    // while the row still has the version read, and the version follows the
+    // dataset's own writes.
+    void setRowVersion(const QString& field);
+    // What the RowChanged of a write that touched no row says.
+    void setRowChangedMessage(const QString& message);
 
     void open();
     void close();
@@ -48,6 +64,10 @@ public:
     bool bof() const { return bof_; }
     // Moves to the first row whose field equals value; answers whether one was found.
     bool locate(const QString& field, const QVariant& value);
+    // Reads the current row again through the dataset's own statement (the row
+    // whose keyField has the current row's value); answers whether the database
+    // still holds it with every value shown.
+    bool currentRowAsStored(const QString& keyField);
 
     int fieldCount() const { return static_cast<int>(fieldNames_.size()); }
     QString fieldName(int column) const { return fieldNames_.value(column); }
@@ -92,12 +112,21 @@ private:
     void moveTo(int row);
     bool rowMatches(const Row& row) const;
     int keyColumn() const;
+    int versionColumn() const; // -1 when rows carry no version
     void postInsert(Row& row);
-    void postUpdate(const Row& row);
+    void postUpdate(Row& row);
+    // The statement's condition on the row being written and its parameters.
+    QString rowCondition(Parameters& params, const Row& row, QStringList names) const;
+    // Reads the rows again, staying on the row with the key when it is still
+    // there, and throws RowChanged.
+    [[noreturn]] void refuseChangedRow(QVariant key);
 
     Connection& connection_;
     QString updateTable_;
     QString keyField_;
+    QString versionField_;
+    QString rowChangedMessage_ =
+        QStringLiteral("Строка изменена или удалена на другом рабочем месте. Данные перечитаны.");
 
     DatasetState state_ = DatasetState::Inactive;
     QStringList fieldNames_;
