@@ -86,7 +86,7 @@ bool Program::openConnection(const QStringList& arguments)
     try {
         dataModule_->ADO_DB.close();
         dataModule_->ADO_DB.open(connection_string::fromArguments(arguments));
-        session_identity::nameConnection(dataModule_->ADO_DB);
+        session_identity::introduce(dataModule_->ADO_DB);
         return true;
     } catch (const std::exception&) {
         ui::host().message(QStringLiteral("Подключение к БД отсутсвует!!!"),

@@ -2,8 +2,8 @@
 
 #include "app/access_roles.h"
 #include "app/build_stamp.h"
+#include "app/session_limits.h"
 #include "platform/db/connection.h"
-#include "platform/db/sql_text.h"
 
 #include <QSysInfo>
 
@@ -22,22 +22,15 @@ QString workstationName()
         .arg(QSysInfo::machineHostName(), user);
 }
 
-void nameConnection(db::Connection& connection)
-{
-    // A setting takes no bound value; the name passes through the quoting helper.
-    connection.execute(QStringLiteral("set application_name = ") +
-                       db::quoteText(workstationName()));
-}
-
 void setRole(db::Connection& connection, const QString& roleName)
 {
-    connection.run(QStringLiteral("select set_config('shop.role', :role, false)"),
-                   {{QStringLiteral("role"), db::ParamType::Text, roleName}});
+    connection.keepSetting(QStringLiteral("shop.role"), roleName);
 }
 
 void introduce(db::Connection& connection)
 {
-    nameConnection(connection);
+    connection.keepSetting(QStringLiteral("application_name"), workstationName());
+    session_limits::apply(connection);
     if (const std::optional<Role> role = loggedInRole())
         setRole(connection, roleName(*role));
 }

@@ -9,7 +9,8 @@ class Connection;
 
 // How a connection introduces itself to the database, so that the record
 // history can tell who wrote: the workstation on the connection's name, the
-// role chosen at login in a session setting of its own.
+// role chosen at login in a session setting of its own. The connection keeps
+// both, so a connection opened anew is the same workstation.
 namespace session_identity
 {
 
@@ -17,13 +18,11 @@ namespace session_identity
 // operating system's user.
 QString workstationName();
 
-// Names the connection after the workstation.
-void nameConnection(db::Connection& connection);
-
 // Gives the connection's writes the role chosen at login.
 void setRole(db::Connection& connection, const QString& roleName);
 
-// Names the connection and gives it the role chosen at login.
+// Names the connection, sets the program's session limits and gives it the
+// role chosen at login, if any.
 void introduce(db::Connection& connection);
 
 } // namespace session_identity

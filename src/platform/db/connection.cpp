@@ -4,6 +4,10 @@
 
 #include <QAtomicInt>
 #include <QSqlError>
+#include <QSqlResult>
+#include <algorithm>
+#include <sql.h>
+#include <sqlext.h>
 
 namespace db
 {
@@ -17,11 +21,31 @@ QString uniqueConnectionName()
     return QStringLiteral("shop-connection-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+// The SQLSTATE of a statement that failed. The toolkit's error keeps only the
+// driver's native number, so it is read from the statement's diagnostics,
+// which stay until the statement handle is used again.
+QString sqlStateOf(const QSqlQuery& query)
+{
+    const QSqlResult* result = query.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    // The ODBC driver of the toolkit hands its statement handle out as a void*.
+    if (handle.metaType() != QMetaType::fromType<void*>())
+        return {};
+    const SQLHANDLE statement = *static_cast<const SQLHANDLE*>(handle.constData());
+    SQLCHAR state[SQL_SQLSTATE_SIZE + 1] = {};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    if (!statement || !SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, statement, 1, state, &native,
+                                                   nullptr, 0, &length)))
+        return {};
+    return QString::fromLatin1(reinterpret_cast<const char*>(state));
+}
+
 // The server went away or the link to it broke: SQLSTATE class 08, or the
 // texts the PostgreSQL driver gives when the server ended the session.
-bool connectionLost(const QSqlError& error)
+bool connectionLost(const QSqlError& error, const QString& sqlState)
 {
-    if (error.nativeErrorCode().startsWith(QLatin1String("08")))
+    if (sqlState.startsWith(QLatin1String("08")))
         return true;
     const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
     for (const char* sign :
@@ -34,11 +58,25 @@ bool connectionLost(const QSqlError& error)
     return false;
 }
 
+// For the whole session, not only the transaction it may stand in.
+void setConfig(const Connection& connection, const QString& name, const QString& value)
+{
+    connection.run(QStringLiteral("select set_config(:name, :value, false)"),
+                   {{QStringLiteral("name"), ParamType::Text, name},
+                    {QStringLiteral("value"), ParamType::Text, value}});
+}
+
 const QString lostText =
     QStringLiteral("Связь с сервером базы данных потеряна. Действие не выполнено; при следующем "
                    "действии соединение будет восстановлено.");
 
 } // namespace
+
+QString lockWaitMessage()
+{
+    return QStringLiteral(
+        "Данные сейчас изменяются на другом рабочем месте. Повторите через несколько секунд.");
+}
 
 QString driverMessage(const QSqlError& error)
 {
@@ -87,6 +125,7 @@ void Connection::open(const QString& connectionString)
     db.setDatabaseName(odbcString);
     if (!db.open())
         throw Error(driverMessage(db.lastError()));
+    applySettings();
 }
 
 void Connection::close()
@@ -110,6 +149,26 @@ void Connection::restoreIfLost() const
     if (!db.open())
         throw Error(lostText + QLatin1Char('\n') + driverMessage(db.lastError()));
     lost_ = false;
+    applySettings();
+}
+
+void Connection::keepSetting(const QString& name, const QString& value)
+{
+    const auto kept = std::find_if(settings_.begin(), settings_.end(),
+                                   [&](const auto& setting) { return setting.first == name; });
+    if (kept != settings_.end())
+        kept->second = value;
+    else
+        settings_.emplace_back(name, value);
+    setConfig(*this, name, value);
+}
+
+// A failure here is that of the statement that comes next: a connection lost
+// again is opened anew by the one after.
+void Connection::applySettings() const
+{
+    for (const auto& [name, value] : settings_)
+        setConfig(*this, name, value);
 }
 
 void Connection::markLost() const
@@ -117,9 +176,12 @@ void Connection::markLost() const
     lost_ = true;
 }
 
-Error Connection::failure(const QSqlError& error, const QString& statement) const
+Error Connection::failure(const QSqlError& error, const QString& statement,
+                          const QString& sqlState) const
 {
-    if (!connectionLost(error))
+    if (sqlState == QLatin1String("55P03"))
+        return Error(lockWaitMessage(), statement);
+    if (!connectionLost(error, sqlState))
         return Error(driverMessage(error), statement);
     lost_ = true;
     return Error(lostText + QLatin1Char('\n') + driverMessage(error), statement);
@@ -147,7 +209,7 @@ QSqlQuery Connection::run(const QString& statement, const Parameters& params) co
         }
     }
     if (!ok)
-        throw failure(query.lastError(), statement);
+        throw failure(query.lastError(), statement, sqlStateOf(query));
     return query;
 }
 

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace db
 {
@@ -35,6 +37,11 @@ public:
 
     QSqlDatabase handle() const;
 
+    // Sets a setting of the server session (set_config) and keeps it: a
+    // connection opened anew gets every kept setting again, in order, before
+    // its first statement, so the session stays what the program made of it.
+    void keepSetting(const QString& name, const QString& value);
+
     // Opens the connection again when a statement found it lost; the statement
     // itself is not repeated. Every statement and transaction starts with it.
     void restoreIfLost() const;
@@ -44,14 +51,24 @@ public:
     void markLost() const;
 
     // Turns a failure on this connection into an Error; a lost connection is
-    // noted and said so first, in Russian, before the driver's message.
-    Error failure(const class QSqlError& error, const QString& statement = {}) const;
+    // noted and said so first, in Russian, before the driver's message. A lock
+    // not granted in time is said in words of its own. sqlState is the
+    // statement's SQLSTATE where the caller has it.
+    Error failure(const class QSqlError& error, const QString& statement = {},
+                  const QString& sqlState = {}) const;
 
 private:
+    void applySettings() const;
+
     QString name_;
     QString connectionString_;
+    std::vector<std::pair<QString, QString>> settings_;
     mutable bool lost_ = false;
 };
+
+// What the user is told when a lock held elsewhere was not granted in time
+// (SQLSTATE 55P03); the statement and its transaction wrote nothing.
+QString lockWaitMessage();
 
 // The driver's message of a failed statement or connection.
 QString driverMessage(const class QSqlError& error);
