@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/connection_arguments.h"
 #include "app/connection_string.h"
 #include "build_stamp_values.h"
 
@@ -72,7 +73,15 @@ Request parse(const QStringList& arguments)
         request.kind = Request::Kind::Help;
     else if (parser.isSet(versionOption))
         request.kind = Request::Kind::Version;
-    request.arguments = QStringList{arguments.value(0)} + parser.positionalArguments();
+    const QStringList positional = parser.positionalArguments();
+    if (request.kind == Request::Kind::Start) {
+        request.problem = connection_arguments::refusal(positional.value(0), positional.value(1));
+        if (!request.problem.isEmpty()) {
+            request.kind = Request::Kind::Refused;
+            return request;
+        }
+    }
+    request.arguments = QStringList{arguments.value(0)} + positional;
     return request;
 }
 

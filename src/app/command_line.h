@@ -13,15 +13,16 @@ namespace command_line
 struct Request {
     enum class Kind { Start, Help, Version, Refused };
     Kind kind = Kind::Start;
-    // The program's name followed by the positional arguments exactly as typed: what the
-    // start-up reads the database name and the server from.
+    // The program's name followed by the positional arguments exactly as typed, once checked:
+    // what the start-up reads the database name and the server from.
     QStringList arguments;
     // What was wrong with a refused command line.
     QString problem;
 };
 
 // Reads the command line (the program's name first). Options may stand anywhere; "--" ends
-// them, so that a database name starting with "-" can still be given.
+// them, so that a database name starting with "-" can still be given. A database name or a
+// server that could not be one is refused: nothing typed there reaches the connection.
 Request parse(const QStringList& arguments);
 
 // What the program prints instead of starting, and its exit status: 0 for help and version,
