@@ -1,6 +1,7 @@
 #include "app/version_check.h"
 
 #include "app/data_module.h"
+#include "migration/input_hold.h"
 #include "platform/ui/host.h"
 
 #include <QTimer>
@@ -47,6 +48,10 @@ void VersionCheck::writeTableStamp(const BuildStamp& old, const BuildStamp& buil
 
 void VersionCheck::run()
 {
+    // While the import holds the user's input, a message box could not be
+    // answered; the next check after the import does the work.
+    if (migration::inputHeld())
+        return;
     const BuildStamp build = stampSource_();
     buildDate_ = build.date;
     buildTime_ = build.time;

@@ -9,6 +9,9 @@ namespace migration
 namespace
 {
 
+// Holds alive; only the user-interface thread makes them.
+int holds = 0;
+
 bool isUserInput(QEvent::Type type)
 {
     switch (type) {
@@ -34,10 +37,12 @@ bool isUserInput(QEvent::Type type)
 InputHold::InputHold()
 {
     QCoreApplication::instance()->installEventFilter(this);
+    ++holds;
 }
 
 InputHold::~InputHold()
 {
+    --holds;
     QCoreApplication::instance()->removeEventFilter(this);
     for (HeldEvent& held : held_)
         if (held.receiver)
@@ -57,6 +62,11 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event)
 void processEventsButInput()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool inputHeld()
+{
+    return holds > 0;
 }
 
 } // namespace migration

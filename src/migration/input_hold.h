@@ -36,4 +36,8 @@ private:
 // where it is.
 void processEventsButInput();
 
+// Whether the user's input is held now. Work that would open a window or a
+// message box waits meanwhile: the user could not answer it.
+bool inputHeld();
+
 } // namespace migration

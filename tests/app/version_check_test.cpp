@@ -1,6 +1,7 @@
 #include "app/build_stamp.h"
 #include "app/data_module.h"
 #include "app/version_check.h"
+#include "migration/input_hold.h"
 #include "scripted_host.h"
 #include "test_database.h"
 
@@ -120,6 +121,24 @@ TEST_F(VersionCheckTest, TwoWorkstationsTheOlderStopsWithinFiveSeconds)
     EXPECT_TRUE(fired.wait(7000));
     EXPECT_GE(clock.elapsed(), 4500);
     EXPECT_EQ(table(), "20221027/44600");
+}
+
+// While the import holds the user's input nobody could answer a message box: the check waits
+// and the first one after the import tells the older build to stop.
+TEST_F(VersionCheckTest, WaitsWhileTheImportHoldsTheUsersInput)
+{
+    setTable(20221028, 0);
+    Workstation station(build);
+    {
+        const migration::InputHold importRunning;
+        station.check.run();
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_FALSE(station.stopTimer.isActive());
+        EXPECT_EQ(host.endRequests, 0);
+    }
+    station.check.run();
+    EXPECT_EQ(host.texts(), std::vector<QString>{tooOld});
+    EXPECT_TRUE(station.stopTimer.isActive());
 }
 
 } // namespace
