@@ -79,8 +79,12 @@ report::Band workerBand()
 TForm15::TForm15() : H_Tabel(forms().DataModule6->ADO_DB)
 {
     H_Tabel.setSql({
-        QStringLiteral("select person.s_caption fio,sum(d1) as sd1,sum(d2) as sd2,sum(d3) as "
-                       "sd3,sum(d4) as sd4,"),
+        // The worker is the directory row of the time sheet row's worker key: whatever the
+        // codes, every row counts once, and a worker missing from the directory is named by
+        // number.
+        QStringLiteral("select case when person.id is null then '№ ' || h_tabel.w_id || ' (нет "
+                       "в справочнике)' else person.s_caption end fio,sum(d1) as sd1,sum(d2) as "
+                       "sd2,sum(d3) as sd3,sum(d4) as sd4,"),
         QStringLiteral(
             "sum(d5) as sd5,sum(d6) as sd6,sum(d7) as sd7,sum(d8) as sd8,sum(d9) as sd9,"),
         QStringLiteral("sum(d10) as sd10,sum(d11) as sd11,sum(d12) as sd12,sum(d13) as sd13,"),
@@ -88,9 +92,9 @@ TForm15::TForm15() : H_Tabel(forms().DataModule6->ADO_DB)
         QStringLiteral("sum(d18) as sd18,sum(d19) as sd19,sum(d20) as sd20,sum(d21) as sd21,"),
         QStringLiteral("sum(d22) as sd22,sum(d23) as sd23,sum(d24) as sd24,sum(d25) as sd25,"),
         QStringLiteral("sum(d26) as sd26,sum(d27) as sd27,sum(d28) as sd28,sum(d29) as sd29,"),
-        QStringLiteral("sum(d30) as sd30,sum(d31) as sd31 from accounts_dep.h_tabel, "
-                       "cmn_contractor.person person where"),
-        QStringLiteral("h_tabel.w_id=person.s_code::t_integer and month=:mnth and"),
+        QStringLiteral("sum(d30) as sd30,sum(d31) as sd31 from accounts_dep.h_tabel left join "
+                       "cmn_contractor.person person on person.id=h_tabel.w_id where"),
+        QStringLiteral("month=:mnth and"),
         // One line per worker number: two workers of one name stay two lines.
         QStringLiteral("year=:yea group by h_tabel.w_id, fio order by fio, h_tabel.w_id"),
     });

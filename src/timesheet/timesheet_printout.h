@@ -7,7 +7,8 @@
 #include <QObject>
 
 // The time sheet printout: one line per worker with the month's hours of all shifts added
-// together, day by day, and the month's total; workers of the same name are lines of their own.
+// together, day by day, and the month's total; workers of the same name are lines of their own,
+// and a worker the person directory lacks is a line under the worker's number.
 class TForm15 : public QObject
 {
     Q_OBJECT

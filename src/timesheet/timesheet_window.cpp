@@ -12,6 +12,7 @@
 #include "timesheet/timesheet_export.h"
 #include "timesheet/timesheet_grid_model.h"
 #include "timesheet/timesheet_printout.h"
+#include "timesheet/worker_directory_check.h"
 
 #include <QHBoxLayout>
 #include <QPrintPreviewDialog>
@@ -61,6 +62,10 @@ void TForm19::buildControls()
     closedMonthLabel = new QLabel(QStringLiteral("Месяц закрыт"));
     closedMonthLabel->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold"));
     closedMonthLabel->hide();
+    directoryWarningLabel = new QLabel;
+    directoryWarningLabel->setWordWrap(true);
+    directoryWarningLabel->setStyleSheet(QStringLiteral("color: #c00000"));
+    directoryWarningLabel->hide();
     closeMonthButton = new QPushButton(QStringLiteral("Закрыть месяц"));
     openMonthButton = new QPushButton(QStringLiteral("Открыть месяц"));
     exitButton = new QPushButton(QStringLiteral("Выход"));
@@ -97,6 +102,7 @@ void TForm19::buildControls()
     bottom->addWidget(exitButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(shiftTabs, 1);
+    layout->addWidget(directoryWarningLabel);
     layout->addLayout(bottom);
 
     for (QPushButton* button : {rebuildButton, excelButton, printButton, refreshButton,
@@ -185,6 +191,7 @@ void TForm19::showChosenMonth()
         models_[shift - 1]->setMonthColumns(days);
     }
     showMonthState();
+    showDirectoryState();
 }
 
 void TForm19::showMonthState()
@@ -202,6 +209,14 @@ void TForm19::showMonthState()
         available ? QString() : QStringLiteral("В базе данных нет закрытых месяцев");
     closeMonthButton->setToolTip(missing);
     openMonthButton->setToolTip(missing);
+}
+
+void TForm19::showDirectoryState()
+{
+    const QString warning = timesheet::directoryWarning(
+        timesheet::directoryFaults(forms().DataModule6->ADO_DB, selectedMonth(), selectedYear()));
+    directoryWarningLabel->setText(warning);
+    directoryWarningLabel->setVisible(!warning.isEmpty());
 }
 
 void TForm19::closeShownMonth()
@@ -244,6 +259,7 @@ void TForm19::refreshTimesheet()
 {
     closeGrids();
     openGrids();
+    showDirectoryState();
 }
 
 void TForm19::rebuildShownMonth()
@@ -261,6 +277,7 @@ void TForm19::rebuildShownMonth()
     timesheet::rebuildMonth(*forms().DataModule6, month, year,
                             [this](int day) { rebuildProgress->setValue(day); });
     openGrids();
+    showDirectoryState();
 }
 
 void TForm19::printTimesheet()

@@ -38,12 +38,14 @@ public:
     ui::DataGrid* shift3Grid;
     QPushButton* rebuildButton; // "Перестроить"
     QProgressBar* rebuildProgress;
-    QPushButton* excelButton;      // "Excel", "Excel (k из N)" while exporting
-    QPushButton* printButton;      // "Печать"
-    QComboBox* monthBox;           // month
-    QComboBox* yearBox;            // year
-    QPushButton* refreshButton;    // "Обновить"
-    QLabel* closedMonthLabel;      // "Месяц закрыт", shown only for a closed month
+    QPushButton* excelButton;   // "Excel", "Excel (k из N)" while exporting
+    QPushButton* printButton;   // "Печать"
+    QComboBox* monthBox;        // month
+    QComboBox* yearBox;         // year
+    QPushButton* refreshButton; // "Обновить"
+    QLabel* closedMonthLabel;   // "Месяц закрыт", shown only for a closed month
+    // Shown only when the person directory keeps the grids from showing every worker once.
+    QLabel* directoryWarningLabel;
     QPushButton* closeMonthButton; // "Закрыть месяц", full access only
     QPushButton* openMonthButton;  // "Открыть месяц", full access only
     QPushButton* exitButton;       // "Выход"
@@ -69,6 +71,8 @@ private:
     void openGrids();
     // Shows whether the month is closed and offers closing or opening it.
     void showMonthState();
+    // Warns when the grids may miss or repeat workers because of the person directory.
+    void showDirectoryState();
     // "Март 2021", as the printout and the export head the month.
     QString monthAndYear() const;
 

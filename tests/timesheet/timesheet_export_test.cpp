@@ -87,6 +87,31 @@ TEST_F(TimesheetExportTest, HeadingsThenOneLinePerWorkerWithAll31Days)
     EXPECT_TRUE(book.columnWidth(1).has_value());
 }
 
+// Every time sheet row counts once, under its own worker, whatever the person directory holds.
+TEST_F(TimesheetExportTest, EveryRowCountsOnceWhateverTheDirectoryHolds)
+{
+    const std::vector<WorkerLine> workers = addDirectoryFaults(5, 2021);
+
+    EXPECT_EQ(exportMonth({2021, 5, 1}), "Excel (4 из 4)");
+
+    ASSERT_EQ(excel.opened.size(), 1u);
+    const xlsx_test::ReadWorkbook book(excel.opened[0]);
+    ASSERT_EQ(book.rowCount(), 2 + int(workers.size()));
+    for (int line = 0; line < int(workers.size()); ++line) {
+        const int row = line + 3;
+        SCOPED_TRACE(row);
+        EXPECT_EQ(book.cellText(row, 1), workers[line].name);
+        int total = 0;
+        for (int day = 1; day <= 31; ++day) {
+            const auto hours = workers[line].hours.find(day);
+            const int value = hours == workers[line].hours.end() ? 0 : hours->second;
+            EXPECT_EQ(book.cellNumber(row, day + 1), value) << day;
+            total += value;
+        }
+        EXPECT_EQ(book.cellNumber(row, 33), total);
+    }
+}
+
 TEST_F(TimesheetExportTest, AMonthWithoutRowsGivesTheHeadingsAlone)
 {
     EXPECT_EQ(exportMonth({2021, 2, 1}), "Excel (0 из 0)");

@@ -1,6 +1,7 @@
 #include "timesheet_fixture.h"
 
 #include "journal/journal_window.h"
+#include "plant_fixture.h"
 
 void TimesheetTest::openTimesheet(const QDate& date, std::function<void(TForm19&)> script)
 {
@@ -32,6 +33,30 @@ void TimesheetTest::addTimesheetRow(int workerId, int shift, int month, int year
                       .arg(month)
                       .arg(year)
                       .arg(values));
+}
+
+std::vector<TimesheetTest::WorkerLine> TimesheetTest::addDirectoryFaults(int month, int year)
+{
+    const int recoded = plant::addWorker("Андреев А.А.");
+    database.exec(QStringLiteral("update cmn_contractor.person set s_code = '777' where id = %1")
+                      .arg(recoded));
+    const int first = plant::addWorker("Борисов Б.Б.");
+    const int moved = database
+                          .scalar(QStringLiteral("insert into cmn_contractor.person (s_code, "
+                                                 "s_caption) values ('%1', 'Борисов Б.Б.') "
+                                                 "returning id")
+                                      .arg(first))
+                          .toInt();
+    const int unknown = 9999;
+    addTimesheetRow(recoded, 1, month, year, {{1, 8}});
+    addTimesheetRow(recoded, 4, month, year, {{1, 2}});
+    addTimesheetRow(first, 2, month, year, {{2, 8}});
+    addTimesheetRow(moved, 1, month, year, {{3, 6}});
+    addTimesheetRow(unknown, 3, month, year, {{4, 8}});
+    return {{"Андреев А.А.", {{1, 10}}},
+            {"Борисов Б.Б.", {{2, 8}}},
+            {"Борисов Б.Б.", {{3, 6}}},
+            {"№ 9999 (нет в справочнике)", {{4, 8}}}};
 }
 
 QString TimesheetTest::monthRows(int month, int year)

@@ -121,6 +121,29 @@ TEST_F(TimesheetPrintoutTest, OneLinePerWorkerWithAllShiftsAddedUp)
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
+// Every time sheet row counts once, under its own worker, whatever the person directory holds.
+TEST_F(TimesheetPrintoutTest, EveryRowCountsOnceWhateverTheDirectoryHolds)
+{
+    QList<QStringList> expected;
+    for (const WorkerLine& worker : addDirectoryFaults(5, 2021))
+        expected << workerLine(worker.name, worker.hours);
+
+    const report::PreparedReport pages = print({2021, 5, 1});
+
+    ASSERT_EQ(pages.pages.size(), 1);
+    const report::Page& page = pages.pages[0];
+    // Every line between the heading and the page number, top to bottom.
+    QList<QStringList> printed;
+    for (const char* first : {"Андреев А.А.", "Борисов Б.Б.", "№ 9999 (нет в справочнике)"})
+        printed += linesOf(page, first);
+    EXPECT_EQ(printed, expected);
+    QStringList texts;
+    for (const report::PlacedItem& item : page.items)
+        if (!item.text.isEmpty())
+            texts << item.text;
+    EXPECT_EQ(texts.size(), headingLine("").size() + expected.size() * expected[0].size() + 1);
+}
+
 TEST_F(TimesheetPrintoutTest, TheHeadingStartsEveryPage)
 {
     for (int n = 1; n <= 45; ++n)

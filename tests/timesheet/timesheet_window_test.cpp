@@ -162,4 +162,30 @@ TEST_F(TimesheetWindowTest, DayCellsArePaintedByTheirHoursAndColumn)
     });
 }
 
+// The window says when the person directory keeps its grids from showing every worker once;
+// a month and a directory without such rows show nothing.
+TEST_F(TimesheetWindowTest, WarnsWhenTheDirectoryKeepsTheGridsFromShowingEveryWorkerOnce)
+{
+    addDirectoryFaults(5, 2021);
+    addTimesheetRow(plant::addWorker("Васильев В.В."), 1, 6, 2021, {{1, 8}});
+
+    openTimesheet({2021, 5, 1}, [&](TForm19& w) {
+        EXPECT_TRUE(w.directoryWarningLabel->isVisibleTo(&w));
+        const QString warning = w.directoryWarningLabel->text();
+        for (const char* part :
+             {"записей с кодом, не равным номеру: 2", "кодов у нескольких записей: 1",
+              "работников табеля, которых нет в справочнике: 1"})
+            EXPECT_TRUE(warning.contains(part)) << warning.toStdString();
+
+        // June's only worker has a row; the directory still holds the other rows.
+        w.monthBox->setCurrentText("Июнь");
+        EXPECT_FALSE(w.directoryWarningLabel->text().contains("нет в справочнике"));
+        database.exec("delete from cmn_contractor.person where s_code::integer <> id");
+        w.refreshButton->click();
+        EXPECT_FALSE(w.directoryWarningLabel->isVisibleTo(&w));
+        w.reject();
+    });
+    EXPECT_TRUE(host.messages.empty());
+}
+
 } // namespace
