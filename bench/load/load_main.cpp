@@ -30,8 +30,8 @@ int main(int argc, char* argv[])
         const load::LoadRun run = load::runLoad(settings);
         db::Connection connection;
         connection.open(bench::connectionString(settings.database));
-        const int timeSheet = load::timeSheetViolations(connection);
-        load::printReport(settings, run, timeSheet,
+        load::printReport(settings, run, load::timeSheetViolations(connection),
+                          load::daysOverHours(connection),
                           load::checkAcknowledgedWrites(connection, run.writes));
         return 0;
     });

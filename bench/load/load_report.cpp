@@ -40,7 +40,7 @@ void printFailures(const std::vector<LoggedWrite>& writes)
 void printOperations(const LoadSettings& settings, const std::vector<LoggedWrite>& writes)
 {
     int byKind[5] = {};
-    int byOutcome[4] = {};
+    int byOutcome[5] = {};
     for (const LoggedWrite& write : writes) {
         ++byKind[int(write.kind)];
         ++byOutcome[int(write.outcome)];
@@ -52,9 +52,11 @@ void printOperations(const LoadSettings& settings, const std::vector<LoggedWrite
                 byOutcome[int(Outcome::Written)] / double(settings.seconds));
     std::printf("    adds %d, changes %d, deletes %d, acceptances %d, month rebuilds %d\n",
                 byKind[0], byKind[1], byKind[2], byKind[3], byKind[4]);
-    std::printf("    written %d, duplicate %d, record gone %d, failed %d\n",
+    std::printf("    written %d, duplicate %d, record gone or changed meanwhile %d, day past 24 "
+                "hours %d, failed %d\n",
                 byOutcome[int(Outcome::Written)], byOutcome[int(Outcome::Duplicate)],
-                byOutcome[int(Outcome::Missing)], byOutcome[int(Outcome::Failed)]);
+                byOutcome[int(Outcome::Missing)], byOutcome[int(Outcome::TooManyHours)],
+                byOutcome[int(Outcome::Failed)]);
     printFailures(writes);
 }
 
@@ -102,7 +104,7 @@ void printProcesses(const LoadSettings& settings, const std::vector<LoggedWrite>
 } // namespace
 
 void printReport(const LoadSettings& settings, const LoadRun& run, int timeSheetViolations,
-                 const WriteFindings& findings)
+                 int daysOverHours, const WriteFindings& findings)
 {
     std::printf("Workstation load on %s: %d processes for %d s, a connection killed every %d s "
                 "on average\n",
@@ -113,14 +115,18 @@ void printReport(const LoadSettings& settings, const LoadRun& run, int timeSheet
     std::printf("  connections killed                 %d (%d times the process had none named)\n",
                 run.kills, run.killsMissed);
     std::printf("  time sheet violations              %d\n", timeSheetViolations);
+    std::printf("  worker days past 24 hours          %d\n", daysOverHours);
     std::printf("  acknowledged writes checked        %d on %d records (%d adds' keys lost)\n",
                 findings.acknowledgedWrites, findings.recordsChecked, findings.unknownKeys);
+    std::printf("    of them carrying the version read %d; writes refused as another of "
+                "their version landed first %d\n",
+                findings.versionedWrites, findings.refusedAsStale);
     std::printf("  acknowledged write violations      %lld\n",
                 static_cast<long long>(findings.violations.size()));
     for (const QString& violation : findings.violations.mid(0, 10))
         std::printf("    %s\n", qPrintable(violation));
 
-    const long long violations = timeSheetViolations + findings.violations.size();
+    const long long violations = timeSheetViolations + daysOverHours + findings.violations.size();
     const char* verdict = settings.processes != targetProcesses ? "not run at 8 processes"
                           : violations == 0                     ? "met"
                                                                 : "MISSED";

@@ -13,6 +13,6 @@ constexpr int targetProcesses = 8;
 // Prints the operations held per second, the kills, what failed and every
 // violation found, and the target "0 violations at 8 processes" as met or MISSED.
 void printReport(const LoadSettings& settings, const LoadRun& run, int timeSheetViolations,
-                 const WriteFindings& findings);
+                 int daysOverHours, const WriteFindings& findings);
 
 } // namespace load

@@ -23,9 +23,15 @@ namespace load
 namespace
 {
 
-// A stored record as picked for a change, delete or acceptance.
+// The records most writes meet on, and the longest a process looks at a record
+// before writing it.
+constexpr int hotRecords = 6;
+constexpr int maxLookMs = 20;
+
+// A stored record as picked for a change, delete or acceptance, with the row
+// version it was read at.
 struct PickedRecord {
-    int id = 0;
+    journal::SeenRecord seen;
     int worker = 0;
     int shift = 0;
     QDate date;
@@ -125,7 +131,10 @@ private:
         const std::optional<PickedRecord> record = pickRecord();
         if (!record)
             return false;
-        write.recordId = record->id;
+        write.recordId = record->seen.id;
+        write.seenVersion = record->seen.version;
+        // The user looks at the record before writing; others may write it meanwhile.
+        QThread::msleep(ulong(between(0, maxLookMs)));
         if (write.kind == WriteKind::Change) {
             write.values = randomValues();
             // A third of the changes keep the record's place, the rest move it.
@@ -134,12 +143,12 @@ private:
                 write.values.shift = record->shift;
                 write.values.date = record->date;
             }
-            timed(write, [&] { return store_.change(record->id, write.values); });
+            timed(write, [&] { return store_.change(record->seen, write.values); });
         } else if (write.kind == WriteKind::Remove) {
-            timed(write, [&] { return store_.remove(record->id); });
+            timed(write, [&] { return store_.remove(record->seen); });
         } else {
             write.accepted = between(0, 1) == 1;
-            timed(write, [&] { return store_.setAccepted(record->id, write.accepted); });
+            timed(write, [&] { return store_.setAccepted(record->seen, write.accepted); });
         }
         return true;
     }
@@ -149,9 +158,10 @@ private:
         write.startNs = monotonicNs();
         const journal::WriteResult result = call();
         write.endNs = monotonicNs();
-        write.outcome = result == journal::WriteResult::Written     ? Outcome::Written
-                        : result == journal::WriteResult::Duplicate ? Outcome::Duplicate
-                                                                    : Outcome::Missing;
+        write.outcome = result == journal::WriteResult::Written        ? Outcome::Written
+                        : result == journal::WriteResult::Duplicate    ? Outcome::Duplicate
+                        : result == journal::WriteResult::TooManyHours ? Outcome::TooManyHours
+                                                                       : Outcome::Missing;
     }
 
     // The key the add's insert drew on this session; 0 when the connection
@@ -169,15 +179,25 @@ private:
         }
     }
 
+    // Half the picks go to a few records every process keeps writing, so that
+    // writes of one record read at one version meet often.
     std::optional<PickedRecord> pickRecord()
     {
+        const QString among =
+            between(0, 1) == 0
+                ? QStringLiteral(" where id in (select id from accounts_dep.smena order by id "
+                                 "limit %1)")
+                      .arg(hotRecords)
+                : QString();
         QSqlQuery query = dataModule_.ADO_DB.run(
-            QStringLiteral("select id, w_id, smena, data from accounts_dep.smena order by "
-                           "random() limit 1"));
+            QStringLiteral("select id, xmin::text, w_id, smena, data from accounts_dep.smena") +
+            among + QStringLiteral(" order by random() limit 1"));
         if (!query.next())
             return std::nullopt;
-        return PickedRecord{query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-                            query.value(3).toDate()};
+        return PickedRecord{{query.value(0).toInt(), query.value(1).toString()},
+                            query.value(2).toInt(),
+                            query.value(3).toInt(),
+                            query.value(4).toDate()};
     }
 
     journal::RecordValues randomValues()
@@ -191,7 +211,8 @@ private:
         values.unitPrice = between(100, 5000) / 100.0;
         values.quantity = between(1, 200);
         values.rejects = between(0, 3);
-        values.hours = between(1, 4);
+        // Short turns, so that a worker's day fills up only now and then.
+        values.hours = between(0, 2);
         values.colour = chooseFrom(colours);
         values.date = chooseFrom(plant_.days);
         values.shift = between(1, 4);

@@ -20,4 +20,12 @@ int timeSheetViolations(const db::Connection& connection)
     return query.value(0).toInt();
 }
 
+int daysOverHours(const db::Connection& connection)
+{
+    QSqlQuery query = connection.run(
+        QStringLiteral("select count(*) from (select 1 from accounts_dep.smena group by w_id, "
+                       "data having sum(time) > 24) as days"));
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
 } // namespace load

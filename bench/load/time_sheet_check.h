@@ -12,4 +12,7 @@ namespace load
 // off their records' hours, record days without a row, repeated rows.
 int timeSheetViolations(const db::Connection& connection);
 
+// The worker days whose records hold more than 24 hours over all shifts.
+int daysOverHours(const db::Connection& connection);
+
 } // namespace load

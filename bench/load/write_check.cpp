@@ -146,6 +146,28 @@ void checkMark(int id, const std::vector<const LoggedWrite*>& marks, const Store
                       .arg(candidatesText(candidates));
 }
 
+// Acknowledged writes of one record that were both based on the same version,
+// and the writes refused because one based on their version landed first.
+void checkVersions(const std::vector<LoggedWrite>& writes, WriteFindings& findings)
+{
+    QHash<QPair<int, QString>, std::vector<const LoggedWrite*>> byVersion;
+    for (const LoggedWrite& write : writes)
+        if (write.acknowledged() && !write.seenVersion.isEmpty())
+            byVersion[{write.recordId, write.seenVersion}].push_back(&write);
+    for (const LoggedWrite& write : writes)
+        if (write.outcome == Outcome::Missing &&
+            byVersion.contains({write.recordId, write.seenVersion}))
+            ++findings.refusedAsStale;
+    for (auto it = byVersion.cbegin(); it != byVersion.cend(); ++it) {
+        findings.versionedWrites += int(it.value().size());
+        if (it.value().size() > 1)
+            findings.violations << QStringLiteral(
+                                       "record %1: acknowledged writes all based on version %2: %3")
+                                       .arg(it.key().first)
+                                       .arg(it.key().second, candidatesText(it.value()));
+    }
+}
+
 } // namespace
 
 WriteFindings checkAcknowledgedWrites(const db::Connection& connection,
@@ -181,6 +203,7 @@ WriteFindings checkAcknowledgedWrites(const db::Connection& connection,
             checkMark(it.key(), marks, *record, findings.violations);
         findings.recordsChecked += anyAcknowledged(it.value()) ? 1 : 0;
     }
+    checkVersions(writes, findings);
     return findings;
 }
 

@@ -19,6 +19,10 @@ struct WriteFindings {
     int recordsChecked = 0;
     // Acknowledged adds whose key was lost with the connection: not checked.
     int unknownKeys = 0;
+    // Acknowledged changes, deletes and acceptances, each carrying the row version it read.
+    int versionedWrites = 0;
+    // Writes refused because another write based on the same version landed first.
+    int refusedAsStale = 0;
     QStringList violations;
 };
 
@@ -29,6 +33,10 @@ struct WriteFindings {
 // landed all the same, and two writes whose calls overlapped in time may have
 // committed in either order, so any of the writes that no acknowledged write
 // strictly followed may be the one that shows.
+//
+// A change, delete or acceptance carries the row version it read, and every
+// write makes a new one: two acknowledged writes of one record that carried the
+// same version mean one overwrote the other unseen, a lost update.
 WriteFindings checkAcknowledgedWrites(const db::Connection& connection,
                                       const std::vector<LoggedWrite>& writes);
 

@@ -11,7 +11,7 @@ namespace
 {
 
 const QStringList kindNames{"add", "change", "remove", "accept", "rebuild"};
-const QStringList outcomeNames{"written", "duplicate", "missing", "failed"};
+const QStringList outcomeNames{"written", "duplicate", "missing", "too-many-hours", "failed"};
 
 int indexIn(const QStringList& names, const QString& name)
 {
@@ -22,7 +22,7 @@ int indexIn(const QStringList& names, const QString& name)
 }
 
 // The fields before the error message, which takes the rest of the line.
-constexpr int fieldCount = 16;
+constexpr int fieldCount = 17;
 
 } // namespace
 
@@ -64,6 +64,7 @@ QString toLine(const LoggedWrite& w)
                        v.date.toString(Qt::ISODate),
                        QString::number(v.shift),
                        QString::number(int(w.accepted)),
+                       w.seenVersion.isEmpty() ? QStringLiteral("-") : w.seenVersion,
                        error}
         .join(QLatin1Char(' '));
 }
@@ -91,6 +92,8 @@ LoggedWrite fromLine(const QString& line)
     v.date = QDate::fromString(fields[13], Qt::ISODate);
     v.shift = fields[14].toInt();
     w.accepted = fields[15] == QLatin1String("1");
+    if (fields[16] != QLatin1String("-"))
+        w.seenVersion = fields[16];
     w.error = fields.mid(fieldCount).join(QLatin1Char(' '));
     return w;
 }

@@ -14,7 +14,10 @@ enum class WriteKind { Add, Change, Remove, Accept, Rebuild };
 enum class Outcome {
     Written,
     Duplicate,
+    // The record was gone, or no longer the version the write carried.
     Missing,
+    // The worker's day would have passed 24 hours.
+    TooManyHours,
     // The write raised an error: its commit may or may not have landed.
     Failed,
 };
@@ -28,6 +31,9 @@ struct LoggedWrite {
     qint64 endNs = 0;
     // 0 when not known: an add that failed, or whose key could not be read.
     int recordId = 0;
+    // The row version a change, delete or acceptance carried: the one it read
+    // with the record. Empty for adds and rebuilds.
+    QString seenVersion;
     // The saved values (add, change), the rebuilt month's first day (rebuild).
     journal::RecordValues values;
     // The mark a setAccepted wrote.
