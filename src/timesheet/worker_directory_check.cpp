@@ -10,17 +10,15 @@ namespace timesheet
 
 DirectoryFaults directoryFaults(const db::Connection& connection, int month, int year)
 {
-    // A code that is not a number matches no key either; it counts as differing.
+    // Codes are read as the grids read them, as integers. One pass over the directory, one
+    // over the month's rows.
     QSqlQuery query = connection.run(
-        QStringLiteral(
-            "with codes as (select id, case when s_code ~ '^-?[0-9]{1,9}$' then "
-            "s_code::integer end as code from cmn_contractor.person) "
-            "select (select count(*) from codes where code is distinct from id), "
-            "(select count(*) from (select code from codes where code is not null "
-            "group by code having count(*) > 1) shared), "
-            "(select count(distinct h.w_id) from accounts_dep.h_tabel h where h.month = :mnth "
-            "and h.year = :yea and not exists "
-            "(select 1 from cmn_contractor.person p where p.id = h.w_id))"),
+        QStringLiteral("select count(*) filter (where s_code::integer <> id), "
+                       "count(*) - count(distinct s_code::integer), "
+                       "(select count(distinct h.w_id) from accounts_dep.h_tabel h "
+                       "where h.month = :mnth and h.year = :yea and not exists "
+                       "(select 1 from cmn_contractor.person p where p.id = h.w_id)) "
+                       "from cmn_contractor.person"),
         {{QStringLiteral("mnth"), db::ParamType::Integer, month},
          {QStringLiteral("yea"), db::ParamType::Integer, year}});
     query.next();
@@ -33,7 +31,7 @@ QString directoryWarning(const DirectoryFaults& faults)
     if (faults.codeNotKey > 0)
         found << QStringLiteral("записей с кодом, не равным номеру: %1").arg(faults.codeNotKey);
     if (faults.sharedCodes > 0)
-        found << QStringLiteral("кодов у нескольких записей: %1").arg(faults.sharedCodes);
+        found << QStringLiteral("записей с кодом другой записи: %1").arg(faults.sharedCodes);
     if (faults.unknownWorkers > 0)
         found << QStringLiteral("работников табеля, которых нет в справочнике: %1")
                      .arg(faults.unknownWorkers);

@@ -15,7 +15,7 @@ namespace timesheet
 // the worker by the directory's key and count every row once whatever the directory holds.
 struct DirectoryFaults {
     int codeNotKey = 0;     // rows whose code is not their own key
-    int sharedCodes = 0;    // codes that more than one row holds
+    int sharedCodes = 0;    // rows holding a code an earlier row holds already
     int unknownWorkers = 0; // workers of the month's time sheet without a directory row
 };
 

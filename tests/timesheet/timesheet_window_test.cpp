@@ -173,7 +173,7 @@ TEST_F(TimesheetWindowTest, WarnsWhenTheDirectoryKeepsTheGridsFromShowingEveryWo
         EXPECT_TRUE(w.directoryWarningLabel->isVisibleTo(&w));
         const QString warning = w.directoryWarningLabel->text();
         for (const char* part :
-             {"записей с кодом, не равным номеру: 2", "кодов у нескольких записей: 1",
+             {"записей с кодом, не равным номеру: 2", "записей с кодом другой записи: 1",
               "работников табеля, которых нет в справочнике: 1"})
             EXPECT_TRUE(warning.contains(part)) << warning.toStdString();
 
