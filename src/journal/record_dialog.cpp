@@ -26,18 +26,16 @@ namespace
 {
 
 // A number field that takes only digits, up to its limit, with its hint beside it.
-QWidget* numberField(QLineEdit* field, QLabel* hint, int maxDigits, int maximum)
+QHBoxLayout* numberField(QLineEdit* field, QLabel* hint, int maxDigits, int maximum)
 {
     ui::acceptDigitsOnly(field, maxDigits);
     new journal::FieldLimitHint(field, hint, maxDigits, maximum);
     hint->setStyleSheet(QStringLiteral("color: red"));
     hint->setMinimumWidth(hint->fontMetrics().horizontalAdvance(
         QStringLiteral("не больше ") + record_fields::grouped(record_fields::maxQuantity)));
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(field, 1);
-    layout->addWidget(hint);
+    auto* row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    row->addWidget(hint);
     return row;
 }
 

@@ -34,6 +34,17 @@ protected:
 
 TEST_F(RecordSeenTest, AWriteOfARecordChangedElsewhereWritesNothing)
 {
+    // "Изменить", one field typed anew, "Запись": refused, the dialog closes.
+    const auto changeInDialog = [](QLineEdit* TForm11::*field, const char* text) {
+        return [field, text](TForm1& j, ScriptedHost& host) {
+            host.onShow<TForm11>([field, text](TForm11& d) {
+                (d.*field)->setText(text);
+                d.saveButton->click();
+                EXPECT_FALSE(d.isVisible());
+            });
+            j.changeButton->click();
+        };
+    };
     const struct {
         const char* name;
         // What another workstation writes after the journal showed the record.
@@ -50,24 +61,9 @@ TEST_F(RecordSeenTest, AWriteOfARecordChangedElsewhereWritesNothing)
          },
          "10/0/2/no"},
         {"change after a change", "update accounts_dep.smena set kol_vo=12",
-         [](TForm1& j, ScriptedHost& host) {
-             host.onShow<TForm11>([](TForm11& d) {
-                 d.rejectsEdit->setText("1");
-                 d.saveButton->click();
-                 EXPECT_FALSE(d.isVisible());
-             });
-             j.changeButton->click();
-         },
-         "12/0/1/no"},
+         changeInDialog(&TForm11::rejectsEdit, "1"), "12/0/1/no"},
         {"change after an acceptance", "update accounts_dep.smena set ok='ok'",
-         [](TForm1& j, ScriptedHost& host) {
-             host.onShow<TForm11>([](TForm11& d) {
-                 d.quantityEdit->setText("11");
-                 d.saveButton->click();
-             });
-             j.changeButton->click();
-         },
-         "10/0/1/ok"},
+         changeInDialog(&TForm11::quantityEdit, "11"), "10/0/1/ok"},
     };
     for (const auto& c : cases) {
         database.exec("update accounts_dep.smena set kol_vo=10, brak=0, smena=1, ok='no'");
