@@ -158,7 +158,7 @@ int OpenExcel(const QString& title)
 }
 
 int WriteExcelCell(int sheet, int column, int row, const QString& text, bool asText, bool autoFit,
-                   bool bold)
+                   bool bold, const QString& numberFormat)
 {
     if (text.isEmpty())
         return 1;
@@ -181,6 +181,8 @@ int WriteExcelCell(int sheet, int column, int row, const QString& text, bool asT
             target.setNumber(row, column, *number);
         else
             target.setText(row, column, text);
+        if (!numberFormat.isEmpty())
+            target.setNumberFormat(row, column, numberFormat);
         if (autoFit)
             target.autoFitColumn(column);
         target.setBold(row, column, bold);

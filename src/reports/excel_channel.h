@@ -17,9 +17,10 @@ int OpenExcel(const QString& title);
 // Writes one cell; sheet, column and row count from 1. An empty text writes nothing.
 // With asText the cell gets the text format and keeps the text as typed; otherwise a text
 // that reads as a number in the workstation's notation becomes a number. autoFit makes the
-// column as wide as its longest value; bold sets or clears the cell's bold font.
+// column as wide as its longest value; bold sets or clears the cell's bold font. A number
+// format ("0.00") says how a number shows; empty leaves the general format.
 int WriteExcelCell(int sheet, int column, int row, const QString& text, bool asText = false,
-                   bool autoFit = false, bool bold = false);
+                   bool autoFit = false, bool bold = false, const QString& numberFormat = {});
 
 // Makes every column of the sheet that holds a value as wide as its longest value, so that the
 // workbook opens readable. Result 1 or -1 as for WriteExcelCell.

@@ -43,10 +43,14 @@ QStringList outputLine(db::Dataset& query)
     };
 }
 
-void writeLine(int row, const QStringList& cells)
+constexpr int boxesColumn = 4;
+
+// A line of the sheet; the boxes' cell gets the given number format.
+void writeLine(int row, const QStringList& cells, const QString& boxesFormat = {})
 {
     for (int column = 1; column <= cells.size(); ++column)
-        reports::WriteExcelCell(1, column, row, cells[column - 1]);
+        reports::WriteExcelCell(1, column, row, cells[column - 1], false, false, false,
+                                column == boxesColumn ? boxesFormat : QString());
 }
 
 } // namespace
@@ -74,7 +78,9 @@ void TForm18::exportProductOutput()
                   QStringLiteral("Кол-во")});
     int written = 0;
     for (XLS_Rep.first(); !XLS_Rep.eof(); XLS_Rep.next()) {
-        writeLine(written + 2, outputLine(XLS_Rep));
+        // Boxes show two decimals, as the product report prints them; pieces keep the general
+        // format: whole, unless a legacy quantity is fractional.
+        writeLine(written + 2, outputLine(XLS_Rep), QStringLiteral("0.00"));
         showProgress(++written);
     }
     reports::FitExcelColumns(1);

@@ -74,6 +74,9 @@ TEST_F(ProductOutputExportTest, FractionalQuantitiesSurviveAndBoxesHaveTwoDecima
     ASSERT_EQ(book.rowCount(), 2);
     EXPECT_EQ(sheetRow(book, 2),
               (QStringList{"ФЛ-9", "Резка", "Готовая продукция", "4.16", "12.5"}));
+    EXPECT_EQ(book.numberFormat(2, 4), "0.00");
+    EXPECT_EQ(book.numberFormat(2, 5), "");
+    EXPECT_EQ(book.numberFormat(1, 4), "") << "the heading is a text";
 }
 
 TEST_F(ProductOutputExportTest, TheChoicesOfTheWindowDecideWhatIsCounted)

@@ -34,13 +34,14 @@ struct Cell {
     std::variant<std::monostate, double, QString> value;
     bool bold = false;
     bool textFormat = false; // number format "@": whatever is typed stays a text
+    QString numberFormat;    // how a number shows, e.g. "0.00"; empty for the general format
 
     bool isBlank() const { return std::holds_alternative<std::monostate>(value); }
     bool isNumber() const { return std::holds_alternative<double>(value); }
     bool isText() const { return std::holds_alternative<QString>(value); }
     double number() const { return std::get<double>(value); }
     const QString& text() const { return std::get<QString>(value); }
-    bool isEmpty() const { return isBlank() && !bold && !textFormat; }
+    bool isEmpty() const { return isBlank() && !bold && !textFormat && numberFormat.isEmpty(); }
 };
 
 } // namespace xlsx

@@ -80,6 +80,11 @@ void Sheet::setTextFormat(int row, int column, bool on)
     change(row, column, [on](Cell& cell) { cell.textFormat = on; });
 }
 
+void Sheet::setNumberFormat(int row, int column, const QString& format)
+{
+    change(row, column, [&format](Cell& cell) { cell.numberFormat = format; });
+}
+
 void Sheet::setBold(int row, int column, bool on)
 {
     change(row, column, [on](Cell& cell) { cell.bold = on; });

@@ -27,6 +27,8 @@ public:
     // An empty text leaves the cell blank.
     void setText(int row, int column, const QString& text);
     void setTextFormat(int row, int column, bool on);
+    // A spreadsheet number format code such as "0.00"; an empty one restores the general format.
+    void setNumberFormat(int row, int column, const QString& format);
     void setBold(int row, int column, bool on);
 
     // A cell never written reads as a blank cell without formatting.

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <map>
 #include <memory>
-#include <utility>
+#include <tuple>
 #include <xlsxwriter.h>
 
 namespace xlsx
@@ -23,7 +23,7 @@ void check(lxw_error result, const QString& what)
         throw Error(QString("%1: %2").arg(what, QString::fromUtf8(lxw_strerror(result))));
 }
 
-// One libxlsxwriter format per combination of flags, made when first needed.
+// One libxlsxwriter format per combination of formatting, made when first needed.
 class Formats
 {
 public:
@@ -31,9 +31,9 @@ public:
 
     lxw_format* of(const Cell& cell)
     {
-        if (!cell.bold && !cell.textFormat)
+        if (!cell.bold && !cell.textFormat && cell.numberFormat.isEmpty())
             return nullptr;
-        lxw_format*& format = made_[{cell.bold, cell.textFormat}];
+        lxw_format*& format = made_[{cell.bold, cell.textFormat, cell.numberFormat}];
         if (!format) {
             format = workbook_add_format(book_);
             if (!format)
@@ -42,13 +42,15 @@ public:
                 format_set_bold(format);
             if (cell.textFormat)
                 format_set_num_format_index(format, textFormatIndex);
+            else if (!cell.numberFormat.isEmpty())
+                format_set_num_format(format, cell.numberFormat.toUtf8().constData());
         }
         return format;
     }
 
 private:
     lxw_workbook* book_;
-    std::map<std::pair<bool, bool>, lxw_format*> made_;
+    std::map<std::tuple<bool, bool, QString>, lxw_format*> made_;
 };
 
 lxw_error writeCell(lxw_worksheet* sheet, CellAddress address, const Cell& cell, lxw_format* format)

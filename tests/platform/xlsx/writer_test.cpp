@@ -48,6 +48,8 @@ TEST_F(Writer, WrittenCellsReadBackWithTheirValuesAndFormatting)
         sheet.setTextFormat(cell.row, cell.column, cell.textFormat);
     }
     sheet.setBold(5, 4, true);
+    sheet.setNumberFormat(3, 2, "0.00");
+    sheet.setNumberFormat(2, 2, "0.000");
     book.addSheet("Итоги").setText(1, 1, "второй лист");
 
     const QString path = pathOf("книга.xlsx");
@@ -73,6 +75,9 @@ TEST_F(Writer, WrittenCellsReadBackWithTheirValuesAndFormatting)
         EXPECT_EQ(read.isBold(cell.row, cell.column), cell.bold);
         EXPECT_EQ(read.isTextFormat(cell.row, cell.column), cell.textFormat);
     }
+    EXPECT_EQ(read.numberFormat(3, 2), "0.00");
+    EXPECT_EQ(read.numberFormat(2, 2), "0.000");
+    EXPECT_EQ(read.numberFormat(1, 2), "");
     EXPECT_TRUE(read.hasCell(5, 4));
     EXPECT_TRUE(read.isBold(5, 4));
     EXPECT_EQ(read.cellText(5, 4), "");

@@ -18,6 +18,7 @@ constexpr int builtInTextFormat = 49;
 struct Style {
     bool bold = false;
     bool textFormat = false;
+    QString numberFormat;
 };
 
 [[noreturn]] void fail(const QString& message)
@@ -106,7 +107,14 @@ std::vector<Style> readStyles(const ZipArchive& zip)
         const auto custom = customFormats.find(format);
         const bool text =
             format == builtInTextFormat || (custom != customFormats.end() && custom->second == "@");
-        styles.push_back({bold, text});
+        // The built-in number formats a writer may name by their index.
+        static const std::map<int, QString> builtIn{
+            {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"}};
+        const auto known = builtIn.find(format);
+        const QString code = custom != customFormats.end() ? custom->second
+                             : known != builtIn.end()      ? known->second
+                                                           : QString();
+        styles.push_back({bold, text, text ? QString() : code});
     }
     return styles;
 }
@@ -134,6 +142,7 @@ ReadWorkbook::Cell readCell(QXmlStreamReader& xml, const QStringList& strings,
     if (style < styles.size()) {
         cell.bold = styles[style].bold;
         cell.textFormat = styles[style].textFormat;
+        cell.numberFormat = styles[style].numberFormat;
     }
     while (!(xml.atEnd() || isEnd(xml, u"c"))) {
         xml.readNext();
@@ -249,6 +258,12 @@ std::optional<double> ReadWorkbook::columnWidth(int column) const
 {
     const auto found = widths_.find(column);
     return found == widths_.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+QString ReadWorkbook::numberFormat(int row, int column) const
+{
+    const Cell* cell = find(row, column);
+    return cell ? cell->numberFormat : QString();
 }
 
 } // namespace xlsx_test

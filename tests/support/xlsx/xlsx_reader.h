@@ -30,6 +30,8 @@ public:
     double cellNumber(int row, int column) const;
     bool isBold(int row, int column) const;
     bool isTextFormat(int row, int column) const;
+    // The number format code, e.g. "0.00"; "" for the general format.
+    QString numberFormat(int row, int column) const;
     // Width in characters as stored; nullopt for a column left at the default width.
     std::optional<double> columnWidth(int column) const;
 
@@ -38,6 +40,7 @@ public:
         std::optional<double> number;
         bool bold = false;
         bool textFormat = false;
+        QString numberFormat;
     };
 
 private:
