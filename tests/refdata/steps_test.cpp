@@ -145,6 +145,36 @@ TEST_F(StepsTest, TheLastStepOfAnOperationIsNeverDeleted)
     EXPECT_TRUE(host.messages.empty());
 }
 
+// Another workstation deletes steps while this one shows them. A price typed
+// into a step deleted there is refused with a message, not dropped silently;
+// the other step, now the operation's last in the database, is not deleted
+// either. Each time the steps are read again.
+TEST_F(StepsTest, AStepDeletedElsewhereIsNeitherRepricedNorLeftTheLast)
+{
+    const auto deleteElsewhere = [&](int norma) {
+        database.exec(QString("delete from accounts_dep.norm where o_id = %1 and norma = %2")
+                          .arg(welded)
+                          .arg(norma));
+    };
+    inSteps(1, [&](TForm22& editor) {
+        deleteElsewhere(100);
+        type(editor, 1, 1, "9,5", Qt::Key_Return);
+        editor.stepsGrid->setCurrentIndex(editor.stepsGrid->model()->index(0, 1));
+        EXPECT_EQ(host.texts(), std::vector<QString>({"Норматив изменён или удалён на другом "
+                                                      "рабочем месте. Список перечитан."}));
+        EXPECT_EQ(columnTexts(*editor.stepsGrid, 0), QStringList({"0", "200"}));
+
+        deleteElsewhere(200);
+        editor.deleteButton->click();
+        EXPECT_EQ(host.texts().back(), "Последний норматив операции удалить нельзя: другие "
+                                       "нормативы удалены на другом рабочем месте. Список "
+                                       "перечитан.");
+        EXPECT_EQ(columnTexts(*editor.stepsGrid, 0), QStringList({"0"}));
+    });
+    EXPECT_EQ(steps(welded), "0/12/0");
+    EXPECT_EQ(host.messages.size(), 2u);
+}
+
 // The title bar's close button is "Сохранить", as Escape is: what is typed is
 // stored, and the list shows the new lowest price.
 TEST_F(StepsTest, ClosingByTheTitleBarSavesAsTheButtonDoes)

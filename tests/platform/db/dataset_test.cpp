@@ -122,6 +122,100 @@ TEST_F(DatasetTest, EditingPostsInsertUpdateAndDelete)
     EXPECT_EQ(database.scalar("select count(*) from accounts_dep.norm"), "0");
 }
 
+// A change or delete of a row changed or deleted since it was read touches no
+// row: the dataset reads its rows again and says so, never silently. Rows that
+// carry their version are also refused when only changed elsewhere, and the
+// version follows the dataset's own writes.
+TEST_F(DatasetTest, ARowWriteThatTouchesNothingReReadsAndSaysSo)
+{
+    const struct {
+        const char* name;
+        bool versioned;
+        QString elsewhere;
+        bool deletes; // else sets the price to 9
+        QString stored;
+    } cases[] = {
+        {"edit of a row deleted", false, "delete from accounts_dep.norm where norma = 100", false,
+         "0/1"},
+        {"delete of a row deleted", false, "delete from accounts_dep.norm where norma = 100", true,
+         "0/1"},
+        {"edit of a row changed", true, "update accounts_dep.norm set price = 5 where norma = 100",
+         false, "0/1 100/5"},
+        {"delete of a row changed", true,
+         "update accounts_dep.norm set price = 5 where norma = 100", true, "0/1 100/5"},
+    };
+    const QString stored =
+        "select string_agg(norma || '/' || price, ' ' order by norma) from accounts_dep.norm";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec("delete from accounts_dep.norm; insert into accounts_dep.norm (o_id, norma, "
+                      "price) values (1, 0, 1), (1, 100, 2)");
+        db::Dataset steps(connection);
+        steps.setSql({"select *, xmin::text as row_version from accounts_dep.norm order by norma"});
+        steps.setUpdateTable("accounts_dep.norm");
+        if (c.versioned)
+            steps.setRowVersion("row_version");
+        steps.setRowChangedMessage("Норматив изменён");
+        steps.open();
+        steps.setRecNo(2);
+        database.exec(c.elsewhere);
+        try {
+            if (c.deletes) {
+                steps.deleteRecord();
+            } else {
+                steps.edit();
+                steps.fieldByName("price").setValue(9);
+                steps.post();
+            }
+            ADD_FAILURE() << "not refused";
+        } catch (const db::RowChanged& changed) {
+            EXPECT_EQ(changed.message(), "Норматив изменён");
+        }
+        EXPECT_EQ(database.scalar(stored), c.stored);
+        EXPECT_EQ(steps.state(), db::DatasetState::Browse);
+        QStringList shown;
+        for (steps.first(); !steps.eof(); steps.next())
+            shown << steps.fieldByName("norma").asString() + "/" +
+                         steps.fieldByName("price").asString();
+        EXPECT_EQ(shown.join(' '), c.stored) << "read again";
+    }
+
+    db::Dataset steps(connection);
+    steps.setSql({"select *, xmin::text as row_version from accounts_dep.norm order by norma"});
+    steps.setUpdateTable("accounts_dep.norm");
+    steps.setRowVersion("row_version");
+    steps.open();
+    steps.append();
+    steps.fieldByName("norma").setValue(300);
+    steps.post();
+    for (int price : {7, 8}) {
+        steps.edit();
+        steps.fieldByName("price").setValue(price);
+        steps.post();
+    }
+    steps.deleteRecord();
+    EXPECT_EQ(database.scalar(stored), "0/1 100/5");
+}
+
+// The current row read again through the dataset's own statement: the same
+// while nothing changed it, different once another workstation did.
+TEST_F(DatasetTest, TheCurrentRowIsComparedWithTheRowAsStored)
+{
+    addKinds({"Сварка", "Покраска"});
+    db::Dataset kinds(connection);
+    kinds.setSql({"select * from accounts_dep.vid_oper where vid <> :skip order by vid"});
+    kinds.setParam("skip", "Гибка");
+    kinds.open();
+    ASSERT_TRUE(kinds.locate("vid", "Сварка"));
+    EXPECT_TRUE(kinds.currentRowAsStored("id"));
+    database.exec("update accounts_dep.vid_oper set vid = 'Сварка' where vid = 'Сварка'");
+    EXPECT_TRUE(kinds.currentRowAsStored("id")) << "rewritten with the same values";
+    database.exec("update accounts_dep.vid_oper set vid = 'Сварка точечная' where vid = 'Сварка'");
+    EXPECT_FALSE(kinds.currentRowAsStored("id"));
+    database.exec("update accounts_dep.vid_oper set vid = 'Гибка' where vid = 'Сварка точечная'");
+    EXPECT_FALSE(kinds.currentRowAsStored("id")) << "no longer selected";
+}
+
 TEST_F(DatasetTest, ServerErrorsCarryTheServerMessage)
 {
     db::Dataset query(connection);
