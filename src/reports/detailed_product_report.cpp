@@ -1,20 +1,15 @@
 #include "reports/detailed_product_report.h"
 
+#include "reports/line_columns.h"
 #include "reports/product_report.h"
-#include "reports/report_frame.h"
 
 using namespace reports::frame;
 
 namespace
 {
 
-const Column markaColumn{0, 26};
-const Column vidColumn{26, 26};
-const Column colourColumn{52, 12};
-const Column kindColumn{64, 30};
-const Column kolvoColumn{94, 16};
-const Column brkColumn{110, 12};
-const Column nettoColumn{122, 16};
+const DetailedColumns lineColumns{{0, 26},  {26, 26},  {52, 12}, {64, 30},
+                                  {94, 16}, {110, 12}, {122, 16}};
 const Column massColumn{138, 24};
 const Column summaColumn{162, 28};
 
@@ -41,36 +36,21 @@ TForm21::TForm21()
 report::ReportDefinition TForm21::definition() const
 {
     const DetailCells cell(9);
-    return framedReport({Title,
-                         {{markaColumn, QStringLiteral("Марка"), Qt::AlignLeft},
-                          {vidColumn, QStringLiteral("Операция"), Qt::AlignLeft},
-                          {colourColumn, QStringLiteral("Цвет"), Qt::AlignHCenter},
-                          {kindColumn, QStringLiteral("Вид продукции"), Qt::AlignLeft},
-                          {kolvoColumn, QStringLiteral("Кол-во")},
-                          {brkColumn, QStringLiteral("Брак")},
-                          {nettoColumn, QStringLiteral("Годные")},
-                          {massColumn, QStringLiteral("Коробки")},
-                          {summaColumn, QStringLiteral("Сумма")}}},
-                        {group(QStringLiteral("nom"), groupFill,
-                               {footerTotal(kolvoColumn, QStringLiteral("kolvo")),
-                                footerTotal(brkColumn, QStringLiteral("brk")),
-                                footerTotal(nettoColumn, QStringLiteral("netto")),
-                                footerTotal(massColumn, QStringLiteral("mass"), boxesMask),
-                                footerTotal(summaColumn, QStringLiteral("summa"), moneyMask)})},
-                        report::Band{cell.heightMm(),
-                                     {cell.text(markaColumn, QStringLiteral("marka")),
-                                      cell.text(vidColumn, QStringLiteral("vid")),
-                                      cell.centred(colourColumn, QStringLiteral("color")),
-                                      cell.text(kindColumn, kindText),
-                                      cell.number(kolvoColumn, QStringLiteral("kolvo")),
-                                      cell.number(brkColumn, QStringLiteral("brk")),
-                                      cell.number(nettoColumn, QStringLiteral("netto")),
-                                      cell.number(massColumn, QStringLiteral("mass"), boxesMask),
-                                      cell.number(summaColumn, QStringLiteral("summa"), moneyMask)},
-                                     {}},
-                        {grandTotal(kolvoColumn, QStringLiteral("kolvo")),
-                         grandTotal(brkColumn, QStringLiteral("brk")),
-                         grandTotal(nettoColumn, QStringLiteral("netto")),
-                         grandTotal(massColumn, QStringLiteral("mass"), boxesMask),
-                         grandTotal(summaColumn, QStringLiteral("summa"), moneyMask)});
+    const QString mass = QStringLiteral("mass");
+    const QString summa = QStringLiteral("summa");
+    return framedReport(
+        {Title, titlesOf(lineColumns) + QList<ColumnTitle>{{massColumn, QStringLiteral("Коробки")},
+                                                           {summaColumn, QStringLiteral("Сумма")}}},
+        {group(QStringLiteral("nom"), groupFill,
+               pieceTotals(lineColumns, footerTotal) +
+                   QList<report::Item>{footerTotal(massColumn, mass, boxesMask),
+                                       footerTotal(summaColumn, summa, moneyMask)})},
+        report::Band{cell.heightMm(),
+                     cellsOf(cell, lineColumns) +
+                         QList<report::Item>{cell.number(massColumn, mass, boxesMask),
+                                             cell.number(summaColumn, summa, moneyMask)},
+                     {}},
+        pieceTotals(lineColumns, grandTotal) +
+            QList<report::Item>{grandTotal(massColumn, mass, boxesMask),
+                                grandTotal(summaColumn, summa, moneyMask)});
 }

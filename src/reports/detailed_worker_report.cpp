@@ -1,6 +1,6 @@
 #include "reports/detailed_worker_report.h"
 
-#include "reports/report_frame.h"
+#include "reports/line_columns.h"
 #include "reports/worker_report.h"
 
 using namespace reports::frame;
@@ -8,13 +8,8 @@ using namespace reports::frame;
 namespace
 {
 
-const Column markaColumn{0, 36};
-const Column vidColumn{36, 34};
-const Column colourColumn{70, 12};
-const Column kindColumn{82, 30};
-const Column kolvoColumn{112, 20};
-const Column brkColumn{132, 14};
-const Column nettoColumn{146, 20};
+const DetailedColumns lineColumns{{0, 36},   {36, 34},  {70, 12}, {82, 30},
+                                  {112, 20}, {132, 14}, {146, 20}};
 const Column summaColumn{166, 24};
 
 } // namespace
@@ -46,33 +41,16 @@ TForm20::TForm20()
 report::ReportDefinition TForm20::definition() const
 {
     const DetailCells cell(8);
+    const QString summa = QStringLiteral("summa");
     return framedReport(
-        {Title,
-         {{markaColumn, QStringLiteral("Марка"), Qt::AlignLeft},
-          {vidColumn, QStringLiteral("Операция"), Qt::AlignLeft},
-          {colourColumn, QStringLiteral("Цвет"), Qt::AlignHCenter},
-          {kindColumn, QStringLiteral("Вид продукции"), Qt::AlignLeft},
-          {kolvoColumn, QStringLiteral("Кол-во")},
-          {brkColumn, QStringLiteral("Брак")},
-          {nettoColumn, QStringLiteral("Годные")},
-          {summaColumn, QStringLiteral("Сумма")}}},
+        {Title, titlesOf(lineColumns) + QList<ColumnTitle>{{summaColumn, QStringLiteral("Сумма")}}},
         {workerGroup(group(QStringLiteral("fio"), groupFill,
-                           {footerTotal(kolvoColumn, QStringLiteral("kolvo")),
-                            footerTotal(brkColumn, QStringLiteral("brk")),
-                            footerTotal(nettoColumn, QStringLiteral("netto")),
-                            footerTotal(summaColumn, QStringLiteral("summa"), moneyMask)}))},
+                           pieceTotals(lineColumns, footerTotal) +
+                               QList<report::Item>{footerTotal(summaColumn, summa, moneyMask)}))},
         report::Band{cell.heightMm(),
-                     {cell.text(markaColumn, QStringLiteral("marka")),
-                      cell.text(vidColumn, QStringLiteral("vid")),
-                      cell.centred(colourColumn, QStringLiteral("color")),
-                      cell.text(kindColumn, kindText),
-                      cell.number(kolvoColumn, QStringLiteral("kolvo")),
-                      cell.number(brkColumn, QStringLiteral("brk")),
-                      cell.number(nettoColumn, QStringLiteral("netto")),
-                      cell.number(summaColumn, QStringLiteral("summa"), moneyMask)},
+                     cellsOf(cell, lineColumns) +
+                         QList<report::Item>{cell.number(summaColumn, summa, moneyMask)},
                      {}},
-        {grandTotal(kolvoColumn, QStringLiteral("kolvo")),
-         grandTotal(brkColumn, QStringLiteral("brk")),
-         grandTotal(nettoColumn, QStringLiteral("netto")),
-         grandTotal(summaColumn, QStringLiteral("summa"), moneyMask)});
+        pieceTotals(lineColumns, grandTotal) +
+            QList<report::Item>{grandTotal(summaColumn, summa, moneyMask)});
 }

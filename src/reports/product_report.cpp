@@ -1,15 +1,13 @@
 #include "reports/product_report.h"
 
-#include "reports/report_frame.h"
+#include "reports/line_columns.h"
 
 using namespace reports::frame;
 
 namespace
 {
 
-const Column kindColumn{0, 40};
-const Column vidColumn{40, 35};
-const Column colourColumn{75, 40};
+const OperationColumns operationColumns{{0, 40}, {40, 35}, {75, 40}};
 const Column massColumn{115, 35};
 const Column kolvoColumn{150, 40};
 
@@ -35,21 +33,18 @@ report::ReportDefinition TForm17::definition() const
 {
     const DetailCells cell(9);
     return framedReport(
-        {Title,
-         {{kindColumn, QStringLiteral("Вид продукции"), Qt::AlignLeft},
-          {vidColumn, QStringLiteral("Операция"), Qt::AlignLeft},
-          {colourColumn, QStringLiteral("Цвет"), Qt::AlignLeft},
-          {massColumn, QStringLiteral("Коробки")},
-          {kolvoColumn, QStringLiteral("Количество")}}},
+        {Title, titlesOf(operationColumns) +
+                    QList<ColumnTitle>{{massColumn, QStringLiteral("Коробки")},
+                                       {kolvoColumn, QStringLiteral("Количество")}}},
         {group(QStringLiteral("nom"), groupFill,
                {footerTotal(massColumn, QStringLiteral("mass"), boxesMask),
                 footerTotal(kolvoColumn, QStringLiteral("kolvo"))})},
-        report::Band{cell.heightMm(),
-                     {cell.text(kindColumn, kindText), cell.text(vidColumn, QStringLiteral("vid")),
-                      cell.text(colourColumn, colourSuffix),
-                      cell.number(massColumn, QStringLiteral("mass"), boxesMask),
-                      cell.number(kolvoColumn, QStringLiteral("kolvo"))},
-                     {}},
+        report::Band{
+            cell.heightMm(),
+            cellsOf(cell, operationColumns) +
+                QList<report::Item>{cell.number(massColumn, QStringLiteral("mass"), boxesMask),
+                                    cell.number(kolvoColumn, QStringLiteral("kolvo"))},
+            {}},
         {grandTotal(massColumn, QStringLiteral("mass"), boxesMask),
          grandTotal(kolvoColumn, QStringLiteral("kolvo"))});
 }

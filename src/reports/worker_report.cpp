@@ -1,15 +1,13 @@
 #include "reports/worker_report.h"
 
-#include "reports/report_frame.h"
+#include "reports/line_columns.h"
 
 using namespace reports::frame;
 
 namespace
 {
 
-const Column kindColumn{0, 40};
-const Column vidColumn{40, 35};
-const Column colourColumn{75, 40};
+const OperationColumns operationColumns{{0, 40}, {40, 35}, {75, 40}};
 const Column kolvoColumn{115, 35};
 const Column summaColumn{150, 40};
 
@@ -46,22 +44,19 @@ report::ReportDefinition TForm16::definition() const
 {
     const DetailCells cell(9);
     return framedReport(
-        {Title,
-         {{kindColumn, QStringLiteral("Вид продукции"), Qt::AlignLeft},
-          {vidColumn, QStringLiteral("Операция"), Qt::AlignLeft},
-          {colourColumn, QStringLiteral("Цвет"), Qt::AlignLeft},
-          {kolvoColumn, QStringLiteral("Количество")},
-          {summaColumn, QStringLiteral("Сумма")}}},
+        {Title, titlesOf(operationColumns) +
+                    QList<ColumnTitle>{{kolvoColumn, QStringLiteral("Количество")},
+                                       {summaColumn, QStringLiteral("Сумма")}}},
         {workerGroup(group(QStringLiteral("fio"), groupFill,
                            {footerTotal(summaColumn, QStringLiteral("summa"), moneyMask)})),
          group(QStringLiteral("nom"), Qt::white,
                {footerTotal(kolvoColumn, QStringLiteral("kolvo")),
                 footerTotal(summaColumn, QStringLiteral("summa"), moneyMask)})},
-        report::Band{cell.heightMm(),
-                     {cell.text(kindColumn, kindText), cell.text(vidColumn, QStringLiteral("vid")),
-                      cell.text(colourColumn, colourSuffix),
-                      cell.number(kolvoColumn, QStringLiteral("kolvo")),
-                      cell.number(summaColumn, QStringLiteral("summa"), moneyMask)},
-                     {}},
+        report::Band{
+            cell.heightMm(),
+            cellsOf(cell, operationColumns) +
+                QList<report::Item>{cell.number(kolvoColumn, QStringLiteral("kolvo")),
+                                    cell.number(summaColumn, QStringLiteral("summa"), moneyMask)},
+            {}},
         {grandTotal(summaColumn, QStringLiteral("summa"), moneyMask)});
 }
