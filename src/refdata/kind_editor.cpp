@@ -50,7 +50,7 @@ void TForm9::saveRow()
 
 void composeKindChange(db::Command& update, int id, const QString& name)
 {
-    update.setSql({QStringLiteral("update accounts_dep.vid_oper set vid=:vid where id=") +
-                   QString::number(id)});
-    update.setParam(QStringLiteral("vid"), name);
+    composeFieldUpdate(update, QStringLiteral("update accounts_dep.vid_oper set "),
+                       {qMakePair(QStringLiteral("vid"), QVariant(name))},
+                       QStringLiteral(" where id="), id);
 }

@@ -82,17 +82,12 @@ void TForm7::saveRow()
 void composeProductChange(db::Command& update, int id, const std::optional<QString>& mark,
                           std::optional<double> rate)
 {
-    QStringList fields;
+    QVector<QPair<QString, QVariant>> fields;
     if (mark)
-        fields << QStringLiteral("marka=:marka, nom=:nom");
+        fields << qMakePair(QStringLiteral("marka"), QVariant(*mark))
+               << qMakePair(QStringLiteral("nom"), QVariant(nomenclatureName(*mark)));
     if (rate)
-        fields << QStringLiteral("massa=:massa");
-    update.setSql({QStringLiteral("update accounts_dep.izdel set ") + fields.join(", ") +
-                   QStringLiteral(" where id=") + QString::number(id)});
-    if (mark) {
-        update.setParam(QStringLiteral("marka"), *mark);
-        update.setParam(QStringLiteral("nom"), nomenclatureName(*mark));
-    }
-    if (rate)
-        update.setParam(QStringLiteral("massa"), *rate);
+        fields << qMakePair(QStringLiteral("massa"), QVariant(*rate));
+    composeFieldUpdate(update, QStringLiteral("update accounts_dep.izdel set "), fields,
+                       QStringLiteral(" where id="), id);
 }

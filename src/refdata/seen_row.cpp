@@ -56,3 +56,16 @@ std::optional<QString> writeSeenRow(db::Connection& connection, const BookRows& 
     transaction.commit();
     return std::nullopt;
 }
+
+void composeFieldUpdate(db::Command& update, const QString& head,
+                        const QVector<QPair<QString, QVariant>>& fields, const QString& keyClause,
+                        int id)
+{
+    QStringList assignments;
+    for (const auto& field : fields)
+        assignments << field.first + QStringLiteral("=:") + field.first;
+    update.setSql(
+        {head + assignments.join(QStringLiteral(", ")) + keyClause + QString::number(id)});
+    for (const auto& [name, value] : fields)
+        update.setParam(name, value);
+}

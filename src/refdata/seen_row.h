@@ -2,6 +2,9 @@
 
 #include "refdata/book_rows.h"
 
+#include <QPair>
+#include <QVariant>
+#include <QVector>
 #include <optional>
 
 namespace db
@@ -32,3 +35,9 @@ std::optional<SeenRow> seeCurrentRow(db::Connection& connection, db::Dataset& li
 // nothing is written.
 std::optional<QString> writeSeenRow(db::Connection& connection, const BookRows& book,
                                     const SeenRow& seen, db::Command& update);
+
+// Sets the update to write the fields given, each bound to its value:
+// head, then "field=:field" joined by commas, then keyClause and the id.
+void composeFieldUpdate(db::Command& update, const QString& head,
+                        const QVector<QPair<QString, QVariant>>& fields, const QString& keyClause,
+                        int id);

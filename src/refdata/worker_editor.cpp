@@ -119,17 +119,13 @@ void TForm2::saveRow()
 void composeWorkerChange(db::Command& update, int id, const std::optional<QString>& name,
                          const std::optional<QString>& department)
 {
-    QStringList fields;
+    QVector<QPair<QString, QVariant>> fields;
     if (name)
-        fields << QStringLiteral("fio=:fio");
+        fields << qMakePair(QStringLiteral("fio"), QVariant(*name));
     if (department)
-        fields << QStringLiteral("s_staffpos_hl=:s_staffpos_hl");
-    update.setSql({QStringLiteral("UPDATE accounts_dep.person SET ") + fields.join(", ") +
-                   QStringLiteral(" where accounts_dep.person.id=") + QString::number(id)});
-    if (name)
-        update.setParam(QStringLiteral("fio"), *name);
-    if (department)
-        update.setParam(QStringLiteral("s_staffpos_hl"), *department);
+        fields << qMakePair(QStringLiteral("s_staffpos_hl"), QVariant(*department));
+    composeFieldUpdate(update, QStringLiteral("UPDATE accounts_dep.person SET "), fields,
+                       QStringLiteral(" where accounts_dep.person.id="), id);
 }
 
 // The wheel, anywhere over the editor, moves the focused drop-down by one item:
