@@ -94,25 +94,41 @@ protected:
     int operation = 0;
 };
 
-// A second workstation holds a lock the save needs, as a frozen rebuild or a writer whose
-// network broke mid-transaction would: the save gives up within the limit, says so, and
-// writes nothing; once the lock is free the same save goes through.
+// A second workstation holds a lock a write needs, as a frozen rebuild or a writer whose
+// network broke mid-transaction would: the write gives up within the limit, says so, and
+// writes nothing; once the lock is free the same write goes through.
 TEST_F(WorkstationSessionTest, ALockHeldElsewhereEndsTheWaitWithAMessageAndNothingWritten)
 {
+    const auto addRecord = [&] { return save(1, 5); };
+    const auto acceptRecord = [&] {
+        QSqlQuery seen = program().run("select id, xmin::text from accounts_dep.smena");
+        seen.next();
+        bool written = false;
+        ui::runGuarded([&] {
+            written = journal::RecordStore(program()).setAccepted(
+                          {seen.value(0).toInt(), seen.value(1).toString()}, true) ==
+                      journal::WriteResult::Written;
+        });
+        return written;
+    };
     const struct {
         const char* held;
         std::function<void(db::Connection&)> hold;
+        std::function<bool()> write;
     } cases[] = {
         {"the month's lock, taken by a rebuild",
-         [&](db::Connection& other) { timesheet::lockMonthForRebuild(other, 2026, 3); }},
+         [&](db::Connection& other) { timesheet::lockMonthForRebuild(other, 2026, 3); }, addRecord},
         {"the row of the worker's time sheet cell",
-         [&](db::Connection& other) {
-             other.run("select 1 from accounts_dep.h_tabel for update");
-         }},
+         [&](db::Connection& other) { other.run("select 1 from accounts_dep.h_tabel for update"); },
+         addRecord},
         {"the records' table, as a reference delete holds it",
          [&](db::Connection& other) {
              other.execute("lock table accounts_dep.smena in share mode");
-         }},
+         },
+         addRecord},
+        {"the record's own row, being changed elsewhere",
+         [&](db::Connection& other) { other.execute("update accounts_dep.smena set prize = 0"); },
+         acceptRecord},
     };
     logIn("1189", [&](TForm1&) {
         ASSERT_TRUE(save(8));
@@ -130,15 +146,16 @@ TEST_F(WorkstationSessionTest, ALockHeldElsewhereEndsTheWaitWithAMessageAndNothi
 
             QElapsedTimer waited;
             waited.start();
-            EXPECT_FALSE(save(1, 5));
+            EXPECT_FALSE(c.write());
             EXPECT_LT(waited.elapsed(), 6000);
             EXPECT_EQ(host.texts(), std::vector<QString>{lockWait});
             EXPECT_EQ(written(), before);
 
             holding.reset();
             host.messages.clear();
-            EXPECT_TRUE(save(1, 5));
+            EXPECT_TRUE(c.write());
             database.exec("delete from accounts_dep.smena where color = 5");
+            database.exec("update accounts_dep.smena set ok = 'no'");
             database.exec("update accounts_dep.h_tabel set d10 = 8");
         }
     });
