@@ -1,8 +1,8 @@
 #include "app/version_check.h"
 
 #include "app/data_module.h"
-#include "migration/input_hold.h"
 #include "platform/ui/host.h"
+#include "platform/ui/input_hold.h"
 
 #include <QTimer>
 
@@ -50,7 +50,7 @@ void VersionCheck::run()
 {
     // While the import holds the user's input, a message box could not be
     // answered; the next check after the import does the work.
-    if (migration::inputHeld())
+    if (ui::inputHeld())
         return;
     const BuildStamp build = stampSource_();
     buildDate_ = build.date;

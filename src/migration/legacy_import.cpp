@@ -7,10 +7,10 @@
 #include "app/session_identity.h"
 #include "migration/batch_writer.h"
 #include "migration/import_steps.h"
-#include "migration/input_hold.h"
 #include "migration/reading_thread.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/host.h"
+#include "platform/ui/input_hold.h"
 
 #include <QLabel>
 
@@ -47,7 +47,7 @@ private:
 void showProgress(QLabel& label, const QString& table, int copied, int total)
 {
     label.setText(QStringLiteral("%1: %2 из %3 записей").arg(table).arg(copied).arg(total));
-    processEventsButInput();
+    ui::processEventsButInput();
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void LegacyImport::run(QLabel& progressLabel)
     PGSQL.open(targetSource);
     session_identity::introduce(PGSQL);
     ShownWhileRunning shown(progressLabel);
-    const InputHold inputHeld;
+    const ui::InputHold inputHeld;
     for (const ImportStep& step : importSteps())
         copy(step, progressLabel);
 }
@@ -94,7 +94,7 @@ void LegacyImport::copy(const ImportStep& step, QLabel& progressLabel)
     for (BlockQueue::Next next;
          (next = queue.pop(block, repaintInterval)) != BlockQueue::Next::End;) {
         if (next == BlockQueue::Next::NotYet) {
-            processEventsButInput();
+            ui::processEventsButInput();
             continue;
         }
         writer.write(block);

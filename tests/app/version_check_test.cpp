@@ -1,7 +1,7 @@
 #include "app/build_stamp.h"
 #include "app/data_module.h"
 #include "app/version_check.h"
-#include "migration/input_hold.h"
+#include "platform/ui/input_hold.h"
 #include "scripted_host.h"
 #include "test_database.h"
 
@@ -130,7 +130,7 @@ TEST_F(VersionCheckTest, WaitsWhileTheImportHoldsTheUsersInput)
     setTable(20221028, 0);
     Workstation station(build);
     {
-        const migration::InputHold importRunning;
+        const ui::InputHold importRunning;
         station.check.run();
         EXPECT_TRUE(host.messages.empty());
         EXPECT_FALSE(station.stopTimer.isActive());

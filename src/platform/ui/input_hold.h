@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace migration
+namespace ui
 {
 
 // While it lives, the user's input to the program's windows waits: keys,
@@ -40,4 +40,4 @@ void processEventsButInput();
 // message box waits meanwhile: the user could not answer it.
 bool inputHeld();
 
-} // namespace migration
+} // namespace ui

@@ -1,9 +1,9 @@
-#include "migration/input_hold.h"
+#include "platform/ui/input_hold.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
-namespace migration
+namespace ui
 {
 
 namespace
@@ -69,4 +69,4 @@ bool inputHeld()
     return holds > 0;
 }
 
-} // namespace migration
+} // namespace ui
