@@ -22,10 +22,7 @@ QDate busiestMonth(const db::Connection& connection)
 
 void openForMonth(PeriodReport& report, const QDate& month)
 {
-    PeriodQuery& query = report.query();
-    query.close();
-    query.choose({{month, month.addMonths(1).addDays(-1)}});
-    query.open();
+    report.query().openFor({{month, month.addMonths(1).addDays(-1)}});
     report.Title = db::dateText(month);
 }
 

@@ -29,13 +29,14 @@ PeriodQuery::PeriodQuery(const QStringList& lines) : db::Dataset(forms().DataMod
     declareParam(QStringLiteral("data2"), db::ParamType::DateTime);
     declareParam(QStringLiteral("kind"), db::ParamType::Integer);
     declareParam(QStringLiteral("accepted"), db::ParamType::Integer);
-    choose({previousMonth(QDate::currentDate())});
 }
 
-void PeriodQuery::choose(const RecordChoice& choice)
+void PeriodQuery::openFor(const RecordChoice& choice)
 {
+    close();
     setParam(QStringLiteral("data1"), choice.period.from.startOfDay());
     setParam(QStringLiteral("data2"), choice.period.to.addDays(1).startOfDay());
     setParam(QStringLiteral("kind"), int(choice.kind));
     setParam(QStringLiteral("accepted"), choice.acceptedOnly ? 1 : 0);
+    open();
 }

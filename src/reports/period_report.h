@@ -20,14 +20,14 @@ extern const QString recordChoiceCondition;
 
 // A query of the report window on the program's connection: its lines, with the parameters of
 // a record choice declared: data1 ("с", inclusive), data2 (the day after "по", exclusive),
-// kind and accepted. It starts on the window's default choice: the previous month, every record.
+// kind and accepted.
 class PeriodQuery : public db::Dataset
 {
 public:
     explicit PeriodQuery(const QStringList& lines);
 
-    // Sets the parameters for the choice; the query must be closed.
-    void choose(const RecordChoice& choice);
+    // Opens the query anew on the records of the choice.
+    void openFor(const RecordChoice& choice);
 };
 
 // A period report: a banded definition laid out over the rows of its own query. The report

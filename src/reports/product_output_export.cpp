@@ -61,9 +61,7 @@ void TForm18::exportProductOutput()
     if (!choice)
         return;
     ui::WaitCursor hourglass;
-    XLS_Rep.close();
-    XLS_Rep.choose(*choice);
-    XLS_Rep.open();
+    XLS_Rep.openFor(*choice);
     if (reports::OpenExcel(QStringLiteral("Выпуск продукции")) == -1) {
         XLS_Rep.close();
         return;

@@ -133,11 +133,8 @@ void TForm18::showReport(PeriodReport& report, const QString& titlePrefix)
     const auto choice = chosenRecords();
     if (!choice)
         return;
-    PeriodQuery& query = report.query();
-    query.close();
-    query.choose(*choice);
-    query.open();
+    report.query().openFor(*choice);
     report.Title = titlePrefix + choiceTitle(*choice);
     report.Preview(this);
-    query.close();
+    report.query().close();
 }

@@ -309,10 +309,9 @@ TEST_F(PeriodReportsTest, ADatasetFeedsAReportTheRowsItsFilterLeaves)
 {
     addFebruary2021();
     PeriodQuery& query = forms().Form17->t_Report;
-    query.choose({{february, lastOfFebruary}});
+    query.openFor({{february, lastOfFebruary}});
     query.setFilter("naimen=1");
     query.setFiltered(true);
-    query.open();
     const reports::DatasetSource source(query);
     ASSERT_EQ(source.rowCount(), 1);
     EXPECT_EQ(source.value(0, "NOM").toString(), "ЗГ-7");
