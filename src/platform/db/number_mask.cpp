@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace db
 {
@@ -44,7 +45,10 @@ QString maskedNumber(double number, const QString& mask)
     // Going through 15 significant digits drops the binary noise of the product, so that a
     // decimal half such as 2.675 * 100 = 267.49999999999997 rounds up as on paper.
     // std::to_chars and std::from_chars are fast and ignore the C locale.
-    const double scale = std::pow(10.0, decimals.allowed);
+    constexpr double powersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double scale = decimals.allowed < int(std::size(powersOfTen))
+                             ? powersOfTen[decimals.allowed]
+                             : std::pow(10.0, decimals.allowed);
     char digits[64];
     auto end = std::to_chars(digits, digits + sizeof digits, number * scale,
                              std::chars_format::general, 15)

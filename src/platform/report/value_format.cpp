@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <charconv>
 
 namespace report
 {
@@ -12,11 +13,18 @@ namespace report
 namespace
 {
 
-QLocale plainLocale()
+// At most 15 significant digits, so a double's binary noise never shows. std::to_chars is
+// many times faster than the locale's own general format, and a report prints a number in
+// every column of every line.
+QString plainNumber(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
+    if (value == 0)
+        return QStringLiteral("0"); // no "-0"
+    char digits[32];
+    const char* const end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
+    return QString::fromLatin1(digits, end - digits)
+        .replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 bool isEmpty(const QVariant& value)
@@ -29,7 +37,7 @@ QString plainText(const QVariant& value)
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return plainLocale().toString(value.toDouble(), 'g', 15);
+        return plainNumber(value.toDouble());
     case QMetaType::QDate:
         return QLocale().toString(value.toDate(), QLocale::ShortFormat);
     case QMetaType::QDateTime:
