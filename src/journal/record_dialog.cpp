@@ -3,7 +3,6 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "app/operation_text.h"
-#include "journal/field_limit_hint.h"
 #include "journal/journal_window.h"
 #include "journal/record_fields.h"
 #include "platform/db/number_text.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/form_fields.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/key_filter.h"
+#include "platform/ui/limit_hint.h"
 #include "refdata/operation_list.h"
 #include "refdata/worker_list.h"
 
@@ -29,14 +29,13 @@ namespace
 QHBoxLayout* numberField(QLineEdit* field, QLabel* hint, int maxDigits, int maximum)
 {
     ui::acceptDigitsOnly(field, maxDigits);
-    new journal::FieldLimitHint(field, hint, maxDigits, maximum);
-    hint->setStyleSheet(QStringLiteral("color: red"));
-    hint->setMinimumWidth(hint->fontMetrics().horizontalAdvance(
-        QStringLiteral("не больше ") + record_fields::grouped(record_fields::maxQuantity)));
-    auto* row = new QHBoxLayout;
-    row->addWidget(field, 1);
-    row->addWidget(hint);
-    return row;
+    new ui::LimitHint(
+        field, hint,
+        [=](const QString& text) {
+            return text.size() <= maxDigits && text.toLongLong() <= maximum;
+        },
+        record_fields::grouped(maximum));
+    return ui::withLimitHint(field, hint);
 }
 
 } // namespace
@@ -72,10 +71,12 @@ void TForm11::buildControls()
     datePicker = new ui::DatePicker;
     dayOffBox = new QCheckBox(QStringLiteral("Выходной"));
     rejectsEdit = new QLineEdit(QStringLiteral("0"));
-    quantityHint = new QLabel;
-    hoursHint = new QLabel;
-    colourHint = new QLabel;
-    rejectsHint = new QLabel;
+    // Every hint as wide as the longest, so the fields line up.
+    const QString widestLimit = record_fields::grouped(record_fields::maxQuantity);
+    quantityHint = ui::limitHintLabel(widestLimit);
+    hoursHint = ui::limitHintLabel(widestLimit);
+    colourHint = ui::limitHintLabel(widestLimit);
+    rejectsHint = ui::limitHintLabel(widestLimit);
     basePriceEdit = ui::readOnlyField();
     finalPriceEdit = ui::readOnlyField();
     sumEdit = ui::readOnlyField();

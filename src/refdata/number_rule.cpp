@@ -1,8 +1,10 @@
 #include "refdata/number_rule.h"
 
 #include "platform/ui/host.h"
+#include "platform/ui/limit_hint.h"
 #include "refdata/counted_noun.h"
 
+#include <QLineEdit>
 #include <QLocale>
 
 namespace
@@ -50,13 +52,20 @@ std::optional<double> readNumber(const QString& text, const NumberRule& rule)
                                  QLatin1Char('.') + parts->fraction);
 }
 
+QString largestNumber(const NumberRule& rule)
+{
+    const QString whole = groupedNumber(QString(rule.integerDigits, QLatin1Char('9')).toLongLong());
+    if (rule.decimals == 0)
+        return whole;
+    return whole + QLocale().decimalPoint() + QString(rule.decimals, QLatin1Char('9'));
+}
+
 QString numberRuleMessage(const NumberRule& rule)
 {
-    QString largest = groupedNumber(QString(rule.integerDigits, QLatin1Char('9')).toLongLong());
+    const QString largest = largestNumber(rule);
     if (rule.decimals == 0)
         return QStringLiteral("Поле «%1» должно содержать целое число от 0 до %2.")
             .arg(rule.field, largest);
-    largest += QLocale().decimalPoint() + QString(rule.decimals, QLatin1Char('9'));
     return QStringLiteral("Поле «%1» должно содержать число от 0 до %2, не больше %3 после "
                           "запятой.")
         .arg(rule.field, largest,
@@ -87,4 +96,10 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
     input = text;
     pos = std::min(pos, static_cast<int>(text.size()));
     return readNumber(text, rule_) ? Acceptable : Intermediate;
+}
+
+void holdToRule(QLineEdit* field, const NumberRule& rule, QChar decimalMark, QLabel* hint)
+{
+    field->setValidator(new NumberValidator(rule, decimalMark, field));
+    new ui::LimitHint(field, hint, ui::LimitHint::byValidator(field), largestNumber(rule));
 }

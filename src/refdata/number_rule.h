@@ -3,6 +3,9 @@
 #include <QValidator>
 #include <optional>
 
+class QLabel;
+class QLineEdit;
+
 // What a number field of the reference editors takes: never negative, at most
 // integerDigits digits before the decimal mark and decimals after it (0 for a
 // whole number). Either "," or "." counts as the decimal mark.
@@ -14,6 +17,9 @@ struct NumberRule {
 
 // The text, blanks around it aside, as a number when the rule takes it.
 std::optional<double> readNumber(const QString& text, const NumberRule& rule);
+
+// The largest number the rule takes, as the user reads it: "999 999 999,9999".
+QString largestNumber(const NumberRule& rule);
 
 // Says which number the field takes, naming the field.
 QString numberRuleMessage(const NumberRule& rule);
@@ -36,3 +42,7 @@ private:
     NumberRule rule_;
     QChar decimalMark_;
 };
+
+// Holds the field to its rule with a NumberValidator; a typed digit past the
+// rule is refused with the largest number shown in the hint label.
+void holdToRule(QLineEdit* field, const NumberRule& rule, QChar decimalMark, QLabel* hint);

@@ -5,6 +5,7 @@
 #include "platform/db/transaction.h"
 #include "platform/ui/form_fields.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/limit_hint.h"
 #include "refdata/kind_list.h"
 #include "refdata/number_rule.h"
 #include "refdata/product_list.h"
@@ -34,15 +35,16 @@ TForm10::TForm10() : ReferenceEditor(QStringLiteral("Цена операции")
     productKindBox->addItems({QStringLiteral("Готовая продукция"), QStringLiteral("Заготовки")});
     minPriceLabel = new QLabel(QStringLiteral("min Цена"));
     priceEdit = new QLineEdit;
-    priceEdit->setValidator(
-        new NumberValidator(priceRule(), QLocale().decimalPoint().at(0), priceEdit));
+    priceHint = ui::limitHintLabel(largestNumber(priceRule()));
+    holdToRule(priceEdit, priceRule(), QLocale().decimalPoint().at(0), priceHint);
     setFirstFocus(pickProductButton);
     addField(QStringLiteral("Марка изделия"), ui::withPickButton(productEdit, pickProductButton));
     addField(QStringLiteral("Операция"), ui::withPickButton(kindEdit, pickKindButton));
     addField(QStringLiteral("Вид"), productKindBox);
-    addField(minPriceLabel, priceEdit);
-    minPriceLabel->hide();
-    priceEdit->hide();
+    addField(minPriceLabel, ui::withLimitHint(priceEdit, priceHint));
+    for (QWidget* hidden : {static_cast<QWidget*>(minPriceLabel), static_cast<QWidget*>(priceEdit),
+                            static_cast<QWidget*>(priceHint)})
+        hidden->hide();
 
     ui::connectGuarded(pickProductButton, &QPushButton::clicked, this, [this] { pickProduct(); });
     ui::connectGuarded(pickKindButton, &QPushButton::clicked, this, [this] { pickKind(); });

@@ -44,6 +44,7 @@ public:
     QComboBox* productKindBox;      // "Вид": the index is the product kind code
     QLabel* minPriceLabel;          // "min Цена", never shown
     QLineEdit* priceEdit;           // the price text, never shown
+    QLabel* priceHint;              // the price's limit, never shown
 
 private:
     // Writes the fields changed since the operation was shown.

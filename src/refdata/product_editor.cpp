@@ -3,6 +3,7 @@
 #include "app/data_module.h"
 #include "app/forms.h"
 #include "platform/db/sql_text.h"
+#include "platform/ui/limit_hint.h"
 #include "refdata/nomenclature.h"
 #include "refdata/number_rule.h"
 
@@ -24,10 +25,11 @@ TForm7::TForm7()
     markEdit = new QLineEdit;
     markEdit->setMaxLength(50);
     rateEdit = new QLineEdit;
+    rateHint = ui::limitHintLabel(largestNumber(rateRule()));
     // A typed "." or "," is always entered as a comma.
-    rateEdit->setValidator(new NumberValidator(rateRule(), QLatin1Char(','), rateEdit));
+    holdToRule(rateEdit, rateRule(), QLatin1Char(','), rateHint);
     addField(QStringLiteral("Марка"), markEdit);
-    addField(QStringLiteral("Расценка"), rateEdit);
+    addField(QStringLiteral("Расценка"), ui::withLimitHint(rateEdit, rateHint));
 }
 
 void TForm7::showProduct(const SeenRow& seen, const QString& mark, const QString& rate)

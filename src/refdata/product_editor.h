@@ -3,6 +3,7 @@
 #include "platform/db/command.h"
 #include "refdata/reference_editor.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <optional>
 
@@ -22,6 +23,7 @@ public:
 
     QLineEdit* markEdit; // "Марка"
     QLineEdit* rateEdit; // "Расценка"
+    QLabel* rateHint;    // the rate's limit, shown when a key goes past it
 
 private:
     QString shownMark_;

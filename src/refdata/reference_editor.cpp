@@ -39,6 +39,16 @@ void ReferenceEditor::addField(QWidget* label, QWidget* field)
         firstFocus_ = field;
 }
 
+void ReferenceEditor::addField(const QString& label, QLayout* row)
+{
+    fields_->addRow(label, row);
+}
+
+void ReferenceEditor::addField(QWidget* label, QLayout* row)
+{
+    fields_->addRow(label, row);
+}
+
 void ReferenceEditor::FormActivate()
 {
     if (firstFocus_)

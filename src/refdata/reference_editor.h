@@ -43,6 +43,9 @@ protected:
     // Adds a labelled row to the group box; the first field added takes the focus.
     void addField(const QString& label, QWidget* field);
     void addField(QWidget* label, QWidget* field);
+    // A row of several widgets, a number field with its limit hint; it never takes the focus first.
+    void addField(const QString& label, QLayout* row);
+    void addField(QWidget* label, QLayout* row);
     void setFirstFocus(QWidget* field) { firstFocus_ = field; }
     // Writes a change of the row seen (the update writes only the fields the
     // user changed). When another workstation changed or deleted the row

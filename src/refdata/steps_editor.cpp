@@ -35,6 +35,7 @@ TForm22::TForm22() : norm(forms().DataModule6->ADO_DB)
     buttons->addWidget(saveButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stepsGrid, 1);
+    layout->addWidget(stepsGrid->limitHint);
     layout->addLayout(buttons);
     resize(360, 320);
 

@@ -3,9 +3,11 @@
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/ui/host.h"
+#include "platform/ui/limit_hint.h"
 #include "refdata/number_rule.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyledItemDelegate>
@@ -26,17 +28,20 @@ NumberRule stepRule(const QString& field)
 
 // Edits a cell as text in the workstation's notation, held to its column's
 // rule, and hands the model a value of the field's type; an empty cell is null.
+// A digit past the rule shows the column's limit in the grid's hint.
 class TextCellDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TextCellDelegate(QLabel* limitHint, QObject* parent)
+        : QStyledItemDelegate(parent), limitHint_(limitHint)
+    {
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
-        editor->setValidator(
-            new NumberValidator(ruleOf(index), QLocale().decimalPoint().at(0), editor));
+        holdToRule(editor, ruleOf(index), QLocale().decimalPoint().at(0), limitHint_);
         return editor;
     }
 
@@ -63,6 +68,8 @@ public:
     }
 
 private:
+    QLabel* limitHint_;
+
     static NumberRule ruleOf(const QModelIndex& index)
     {
         const auto* grid = static_cast<const ui::DatasetModel*>(index.model());
@@ -74,7 +81,8 @@ private:
 
 StepsGrid::StepsGrid(QWidget* parent) : ui::DataGrid(parent)
 {
-    setItemDelegate(new TextCellDelegate(this));
+    limitHint = ui::limitHintLabel(largestNumber(stepRule(QStringLiteral("price"))));
+    setItemDelegate(new TextCellDelegate(limitHint, this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/data_grid.h"
 
+#include <QLabel>
 #include <functional>
 
 // The editable grid of the piece-rate steps. Cells are edited as text in the
@@ -19,6 +20,10 @@ public:
     // flag says so). Answers true when it re-read the rows: the grid then
     // stays on the dataset's current row, in the column it was moving to.
     std::function<bool(bool toAnotherRow)> leavingCell;
+
+    // Where a cell's editor shows its column's limit when a typed digit goes
+    // past it; the window places it.
+    QLabel* limitHint;
 
     // Hands what is typed in an open editor to the row and closes the editor;
     // answers false, the editor left open, when the text was refused.

@@ -133,6 +133,52 @@ TEST_F(FieldRulesTest, NumberFieldsTakeOnlyTheirNumbersHoweverTheTextComesIn)
     EXPECT_TRUE(host.messages.empty());
 }
 
+// A digit typed past a number field's limit is refused with the limit shown
+// beside the field (in a steps cell, under the grid), the text typed so far
+// kept; the hint goes with the editor.
+TEST_F(FieldRulesTest, ADigitPastTheLimitShowsTheLimit)
+{
+    enum Field { Rate, Threshold, StepPrice, Bonus };
+    const struct {
+        Field field;
+        QString typed;
+        QString kept;
+        QString hint;
+    } cases[] = {
+        {Rate, "1234567890", "123456789", "не больше 999 999 999,99999"},
+        {Rate, "1,1234567", "1,12345", "не больше 999 999 999,99999"},
+        {Rate, "12,5", "12,5", ""},
+        {Threshold, "1234567890", "123456789", "не больше 999 999 999"},
+        {StepPrice, "3,14159", "3,1415", "не больше 999 999 999,9999"},
+        {Bonus, "1000", "100", "не больше 999"},
+    };
+    for (const auto& c : cases) {
+        if (c.field != Rate)
+            continue;
+        enter(forms().Form7->rateEdit, Way::Typed, c.typed);
+        EXPECT_EQ(forms().Form7->rateEdit->text(), c.kept);
+        EXPECT_EQ(forms().Form7->rateHint->text(), c.hint) << c.typed.toStdString();
+    }
+    host.onShow<TForm22>([&](TForm22& steps) {
+        for (const auto& c : cases) {
+            if (c.field == Rate)
+                continue;
+            const QModelIndex cell = steps.stepsGrid->model()->index(0, int(c.field) - 1);
+            steps.stepsGrid->setCurrentIndex(cell);
+            steps.stepsGrid->edit(cell);
+            auto* edit = qobject_cast<QLineEdit*>(steps.stepsGrid->indexWidget(cell));
+            ASSERT_NE(edit, nullptr);
+            enter(edit, Way::Typed, c.typed);
+            EXPECT_EQ(edit->text(), c.kept);
+            EXPECT_EQ(steps.stepsGrid->limitHint->text(), c.hint) << c.typed.toStdString();
+            QTest::keyClick(edit, Qt::Key_Escape);
+            EXPECT_EQ(steps.stepsGrid->limitHint->text(), "");
+        }
+    });
+    forms().Form22->showForOperation(operation);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 // A text that got past the field another way is refused at the save, naming the field,
 // and nothing is written.
 TEST_F(FieldRulesTest, TheSaveRefusesANumberItsFieldDoesNotTake)
