@@ -42,9 +42,9 @@ TForm10::TForm10() : ReferenceEditor(QStringLiteral("Цена операции")
     addField(QStringLiteral("Операция"), ui::withPickButton(kindEdit, pickKindButton));
     addField(QStringLiteral("Вид"), productKindBox);
     addField(minPriceLabel, ui::withLimitHint(priceEdit, priceHint));
-    for (QWidget* hidden : {static_cast<QWidget*>(minPriceLabel), static_cast<QWidget*>(priceEdit),
-                            static_cast<QWidget*>(priceHint)})
-        hidden->hide();
+    minPriceLabel->hide();
+    priceEdit->hide();
+    priceHint->hide();
 
     ui::connectGuarded(pickProductButton, &QPushButton::clicked, this, [this] { pickProduct(); });
     ui::connectGuarded(pickKindButton, &QPushButton::clicked, this, [this] { pickKind(); });
