@@ -66,6 +66,9 @@ void LegacyImport::run(QLabel& progressLabel)
     MSA.open(legacySource);
     PGSQL.open(targetSource);
     session_identity::introduce(PGSQL);
+    // A step's transaction stays open while the legacy source reads its next
+    // block, however slowly that source answers.
+    PGSQL.keepSetting(QStringLiteral("idle_in_transaction_session_timeout"), QStringLiteral("0"));
     ShownWhileRunning shown(progressLabel);
     const ui::InputHold inputHeld;
     for (const ImportStep& step : importSteps())
