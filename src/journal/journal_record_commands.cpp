@@ -60,7 +60,7 @@ void TForm1::addRecord()
     dialog.hoursEdit->setText(QStringLiteral("0"));
     dialog.setWindowTitle(QStringLiteral("Заведение новой позиции"));
     dialog.Tag = 1;
-    dialog.prepare(datePicker->date(), dayOffBox->isChecked(), std::nullopt);
+    dialog.prepare(datePicker->date(), CurrentSmena, dayOffBox->isChecked(), std::nullopt);
     ui::host().showModal(dialog);
 }
 
@@ -99,7 +99,7 @@ void TForm1::changeRecord()
         dialog.colourLabel->setEnabled(false);
     }
     const QDate date = field("data").asDate();
-    dialog.prepare(date, dayOffOf(date), dialog.RecordPrice);
+    dialog.prepare(date, CurrentSmena, dayOffOf(date), dialog.RecordPrice);
     ui::host().showModal(dialog);
     query.setRecNo(remembered);
 }

@@ -147,12 +147,13 @@ void TForm11::pickWorker()
 
 void TForm11::pickOperation()
 {
-    // Adding starts on the first operation, changing on the record's own.
+    // Adding starts on the first operation, changing on the record's own (or the one
+    // picked for it since).
     std::optional<int> start;
     if (Tag != 1)
-        start = forms().Form1->ShiftQuery->fieldByName(QStringLiteral("o_id")).asInteger();
-    // The price follows the dialog's own day and the journal's shift.
-    const RecordPriceTerms terms{dayOffBox->isChecked(), forms().Form1->CurrentSmena};
+        start = o_id;
+    // The price follows the dialog's own day and the record's shift.
+    const RecordPriceTerms terms{dayOffBox->isChecked(), shift_};
     forms().Form4->pick(
         terms,
         [this](const PickedOperation& operation) {

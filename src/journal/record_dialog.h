@@ -61,9 +61,10 @@ public:
     void saveRecord();    // "Запись"
     void pickWorker();    // worker pick
     void pickOperation(); // operation pick
-    // Set by the opener: the record's date, whether it is a day off, and in change
-    // mode the price the record is stored with. The prices start afresh from these.
-    void prepare(const QDate& date, bool dayOff, std::optional<double> storedPrice);
+    // Set by the opener: the record's date and shift, whether the day is a day off,
+    // and in change mode the price the record is stored with. The prices start afresh
+    // from these.
+    void prepare(const QDate& date, int shift, bool dayOff, std::optional<double> storedPrice);
     // The price by the rule for the dialog's own date, day-off state and shift,
     // from the operation's current lowest step price; then the displays.
     void repriceRecord();
@@ -95,4 +96,6 @@ private:
     std::optional<double> pickedBasePrice_;
     // The price the changed record is stored with.
     std::optional<double> storedPrice_;
+    // The shift the journal shows, which the record is saved in and priced for.
+    int shift_ = 1;
 };

@@ -15,7 +15,7 @@
 using db::numberText;
 using db::roundTo4;
 
-void TForm11::prepare(const QDate& date, bool dayOff, std::optional<double> storedPrice)
+void TForm11::prepare(const QDate& date, int shift, bool dayOff, std::optional<double> storedPrice)
 {
     {
         const QSignalBlocker dateSilent(datePicker);
@@ -23,6 +23,7 @@ void TForm11::prepare(const QDate& date, bool dayOff, std::optional<double> stor
         datePicker->setDate(date);
         dayOffBox->setChecked(dayOff);
     }
+    shift_ = shift;
     pickedBasePrice_.reset();
     storedPrice_ = storedPrice;
     for (QLabel* hint : {quantityHint, hoursHint, colourHint, rejectsHint})
@@ -61,8 +62,7 @@ void TForm11::repriceRecord()
     // An operation left without steps elsewhere has no price; saving then asks about 0.
     const std::optional<double> base = basePrice();
     basePriceEdit->setText(base ? numberText(roundTo4(*base)) : QString());
-    RecordPrice =
-        recordPrice(base.value_or(0), dayOffBox->isChecked(), forms().Form1->CurrentSmena);
+    RecordPrice = recordPrice(base.value_or(0), dayOffBox->isChecked(), shift_);
     refreshPrices();
 }
 

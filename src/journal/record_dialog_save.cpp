@@ -43,7 +43,7 @@ journal::RecordValues TForm11::typedValues() const
     values.hours = record_fields::hours(hoursEdit->text());
     values.colour = record_fields::colour(colourEdit->text());
     values.date = datePicker->date();
-    values.shift = forms().Form1->CurrentSmena;
+    values.shift = shift_;
     return values;
 }
 

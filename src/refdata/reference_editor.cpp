@@ -1,7 +1,7 @@
 #include "refdata/reference_editor.h"
 
-#include "app/data_module.h"
-#include "app/forms.h"
+#include "platform/db/command.h"
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dialog_buttons.h"
 #include "platform/ui/guard.h"
@@ -82,8 +82,7 @@ void appendListRow(db::Dataset& list, const std::function<void()>& fill)
 
 bool ReferenceEditor::writeChange(db::Command& update, const BookRows& book, db::Dataset& list)
 {
-    const std::optional<QString> refusal =
-        writeSeenRow(forms().DataModule6->ADO_DB, book, Seen, update);
+    const std::optional<QString> refusal = writeSeenRow(update.connection(), book, Seen, update);
     if (!refusal)
         return true;
     list.close();

@@ -1,7 +1,6 @@
 #include "refdata/reference_list.h"
 
-#include "app/data_module.h"
-#include "app/forms.h"
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/guard.h"
 
@@ -118,7 +117,7 @@ void ReferenceList::changeOrPick()
         if (list_.isEmpty())
             return;
         const std::optional<SeenRow> seen =
-            seeCurrentRow(forms().DataModule6->ADO_DB, list_, rows_.versionTable);
+            seeCurrentRow(list_.connection(), list_, rows_.versionTable);
         if (seen) {
             changeRow(*seen);
             return;
@@ -138,18 +137,17 @@ void ReferenceList::deleteCurrent()
         return;
     const int id = list_.fieldByName(QStringLiteral("id")).asInteger();
     const int remembered = list_.recNo();
-    deleteUnlessUsed(forms().DataModule6->ADO_DB, use_, rows_, list_,
-                     [&] { return deleteRow(id); });
+    deleteUnlessUsed(list_.connection(), use_, rows_, list_, [&] { return deleteRow(id); });
     rereadAfterWrite(remembered);
 }
 
-int ReferenceList::deleteById(const QString& table, int id)
+int ReferenceList::deleteById(const QString& table, int id) const
 {
     db::Parameters key;
     key.resetNames({QStringLiteral("id")});
     key.setValue(QStringLiteral("id"), id);
-    return forms().DataModule6->ADO_DB.execute(
-        QStringLiteral("delete from %1 where id = :id").arg(table), key);
+    return list_.connection().execute(QStringLiteral("delete from %1 where id = :id").arg(table),
+                                      key);
 }
 
 void ReferenceList::rereadAfterWrite(int)

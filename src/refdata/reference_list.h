@@ -80,7 +80,7 @@ protected:
     // Deletes the row with the id; answers the number of rows deleted.
     virtual int deleteRow(int id) = 0;
     // Deletes the row with the id from a table; answers the number of rows deleted.
-    static int deleteById(const QString& table, int id);
+    int deleteById(const QString& table, int id) const;
     // Re-reads the list after a delete, done or refused, or a change refused
     // before the editor opened; the first row is current.
     virtual void rereadAfterWrite(int recNo);

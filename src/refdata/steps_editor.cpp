@@ -146,7 +146,7 @@ void TForm22::deleteStep()
         norm.cancel();
         changed_ = false;
     } else if (norm.recordCount() > 1) {
-        refusal = deleteStepUnlessLast(forms().DataModule6->ADO_DB, norm, operationId_);
+        refusal = deleteStepUnlessLast(norm.connection(), norm, operationId_);
         // Deleted, or read again after the step changed elsewhere: nothing is
         // pending. A step kept as the last one keeps what was typed into it.
         if (norm.state() == db::DatasetState::Browse)

@@ -194,13 +194,17 @@ void TForm19::showChosenMonth()
     showDirectoryState();
 }
 
+db::Connection& TForm19::connection() const
+{
+    return forms().DataModule6->ADO_DB;
+}
+
 void TForm19::showMonthState()
 {
-    db::Connection& connection = forms().DataModule6->ADO_DB;
-    const bool available = closed_months::available(connection);
-    const bool closed =
-        available &&
-        closed_months::closedMonthMessage(connection, selectedYear(), selectedMonth()).has_value();
+    const bool available = closed_months::available(connection());
+    const bool closed = available && closed_months::closedMonthMessage(connection(), selectedYear(),
+                                                                       selectedMonth())
+                                         .has_value();
     closedMonthLabel->setVisible(closed);
     const bool mayChange = available && loggedInRole() == Role::FullAccess;
     closeMonthButton->setEnabled(mayChange && !closed);
@@ -214,7 +218,7 @@ void TForm19::showMonthState()
 void TForm19::showDirectoryState()
 {
     const QString warning = timesheet::directoryWarning(
-        timesheet::directoryFaults(forms().DataModule6->ADO_DB, selectedMonth(), selectedYear()));
+        timesheet::directoryFaults(connection(), selectedMonth(), selectedYear()));
     directoryWarningLabel->setText(warning);
     directoryWarningLabel->setVisible(!warning.isEmpty());
 }
@@ -227,7 +231,7 @@ void TForm19::closeShownMonth()
                       .arg(month),
                   QStringLiteral("Закрыть месяц")))
         return;
-    closed_months::closeMonth(forms().DataModule6->ADO_DB, selectedYear(), selectedMonth());
+    closed_months::closeMonth(connection(), selectedYear(), selectedMonth());
     showMonthState();
 }
 
@@ -239,7 +243,7 @@ void TForm19::openShownMonth()
                       .arg(month),
                   QStringLiteral("Открыть месяц")))
         return;
-    closed_months::openMonth(forms().DataModule6->ADO_DB, selectedYear(), selectedMonth());
+    closed_months::openMonth(connection(), selectedYear(), selectedMonth());
     showMonthState();
 }
 
@@ -266,7 +270,7 @@ void TForm19::rebuildShownMonth()
 {
     const int month = selectedMonth();
     const int year = selectedYear();
-    if (closed_months::refuseInClosedMonth(forms().DataModule6->ADO_DB, QDate(year, month, 1)))
+    if (closed_months::refuseInClosedMonth(connection(), QDate(year, month, 1)))
         return;
     ui::WaitCursor hourglass;
     closeGrids();

@@ -12,6 +12,11 @@
 #include <QTabWidget>
 #include <array>
 
+namespace db
+{
+class Connection;
+}
+
 namespace timesheet
 {
 class TimesheetGridModel;
@@ -64,6 +69,8 @@ public:
     void openShownMonth();    // "Открыть месяц"
 
 private:
+    // The program's connection, which the window's own statements run on.
+    db::Connection& connection() const;
     void buildControls();
     QWidget* shiftTab(ui::DataGrid* grid, QWidget* extras);
     void selectYear(int year);

@@ -16,6 +16,8 @@ public:
     // Runs the statement; answers the number of rows it touched.
     int execute();
 
+    Connection& connection() const { return connection_; }
+
 private:
     Connection& connection_;
 };

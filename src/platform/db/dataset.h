@@ -36,6 +36,8 @@ class Dataset : public QObject, public Statement
 public:
     explicit Dataset(Connection& connection, QObject* parent = nullptr);
 
+    Connection& connection() const { return connection_; }
+
     // The table and key that append/edit/deleteRecord write to.
     void setUpdateTable(const QString& table, const QString& keyField = QStringLiteral("id"));
     // The field each row's version is read into (the statement reads the
